@@ -1,0 +1,24 @@
+// Our own Windows bitmap codec.
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace bv {
+
+struct BmpDecodeResult {
+    QImage image;   // RGB32, or ARGB32 when the file carries real alpha; null on failure
+    QString error;  // empty on success
+};
+
+// True when the bytes start like a Windows bitmap file ("BM" and a plausible header).
+bool looksLikeBmp(const QByteArray& bytes);
+BmpDecodeResult decodeBmp(const QByteArray& bytes);
+
+// A 24-bit uncompressed bottom-up bitmap file of the image.
+QByteArray encodeBmp24(const QImage& image);
+// A palettised bitmap file (bits 1, 4 or 8) of an indexed image; the colour table is the
+// image's own (padded to 2^bits entries). Used by the asset generator.
+QByteArray encodeBmpIndexed(const QImage& indexed, int bits);
+
+}  // namespace bv

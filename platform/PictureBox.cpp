@@ -1,0 +1,183 @@
+#include "PictureBox.h"
+#include "VirtualKeys.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace bv {
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int buttonMask(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+    if (!name.isEmpty()) setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    surface_ = Surface(0, 0, backColor_);
+}
+
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    if (autoSize_) fitToPicture();
+    rebuildImage();
+}
+
+Picture PictureBox::image() const { return Picture(surface_.image()); }
+
+static bool roundedSize(double v, int& out) {
+    if (!(v >= 0) || v > 1e7) return false;  // negative or NaN refused
+    out = int(std::nearbyint(v));            // the default rounding mode sends halves to even
+    return true;
+}
+
+bool PictureBox::setWidth(double w) {
+    int px;
+    if (!roundedSize(w, px)) return false;
+    resize(px, height());
+    return true;
+}
+
+bool PictureBox::setHeight(double h) {
+    int px;
+    if (!roundedSize(h, px)) return false;
+    resize(width(), px);
+    return true;
+}
+
+void PictureBox::setBorder(bool on) {
+    if (border_ == on) return;
+    border_ = on;
+    if (autoSize_) fitToPicture();
+    update();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on) fitToPicture();
+}
+
+void PictureBox::fitToPicture() {
+    if (picture_.isNull()) return;
+    resize(picture_.width() + 2 * borderWidth(), picture_.height() + 2 * borderWidth());
+}
+
+void PictureBox::setBackColor(Color c) {
+    backColor_ = c & 0x00FFFFFF;
+    Cls();
+}
+
+void PictureBox::Cls() { rebuildImage(); }
+
+void PictureBox::rebuildImage() {
+    const int w = std::max(ScaleWidth(), picture_.width());
+    const int h = std::max(ScaleHeight(), picture_.height());
+    surface_ = Surface(w, h, backColor_);
+    if (!picture_.isNull()) {
+        QPainter p(&surface_.image());
+        // Transparent parts of a picture (icons) show the background.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(0, 0, picture_.image());
+    }
+    surface_.markAllDirty();
+    update();
+}
+
+void PictureBox::Refresh() {
+    QRect dirty = surface_.takeDirty();
+    if (dirty.isEmpty()) return;
+    update(dirty.translated(borderWidth(), borderWidth()));
+}
+
+void PictureBox::setMousePointer(int shape) {
+    pointer_ = shape;
+    switch (shape) {
+    case PointerCrosshair: setCursor(Qt::CrossCursor); break;
+    case PointerIBeam: setCursor(Qt::IBeamCursor); break;
+    case PointerHourglass: setCursor(Qt::WaitCursor); break;
+    default: unsetCursor(); break;
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    // The persistent image only grows, so shrinking never throws drawing away.
+    const int w = std::max(surface_.width(), ScaleWidth());
+    const int h = std::max(surface_.height(), ScaleHeight());
+    if (w != surface_.width() || h != surface_.height()) surface_.resize(w, h, backColor_);
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const int b = borderWidth();
+    const QRect inner(b, b, ScaleWidth(), ScaleHeight());
+    const QRect area = e->rect().intersected(inner);
+    if (!area.isEmpty()) {
+        const QRect src = area.translated(-b, -b);
+        const QRect have = src.intersected(surface_.image().rect());
+        if (!have.isEmpty()) p.drawImage(have.topLeft() + QPoint(b, b), surface_.image(), have);
+    }
+    if (b) {
+        // A sunken two-pixel edge, as the window system draws a 3D picture box.
+        const QRect r = rect();
+        p.setPen(QColor(160, 160, 160));
+        p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+        p.setPen(QColor(105, 105, 105));
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.setPen(QColor(227, 227, 227));
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+}
+
+QPoint PictureBox::toDrawingArea(const QPointF& p) const {
+    return QPoint(int(std::floor(p.x())) - borderWidth(), int(std::floor(p.y())) - borderWidth());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+    const int b = buttonCode(e->button());
+    if (!b) return;
+    const QPoint p = toDrawingArea(e->position());
+    if (onMouseDown) onMouseDown(b, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = toDrawingArea(e->position());
+    if (onMouseMove) onMouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    const int b = buttonCode(e->button());
+    if (!b) return;
+    const QPoint p = toDrawingArea(e->position());
+    if (onMouseUp) onMouseUp(b, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    if (!onKeyDown) { QWidget::keyPressEvent(e); return; }
+    int key = virtualKeyCode(e);
+    int shift = shiftMask(e->modifiers());
+    if (key) onKeyDown(key, shift);
+}
+
+}  // namespace bv

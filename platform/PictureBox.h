@@ -1,0 +1,102 @@
+// A picture box: a widget with a stored picture and a persistent image.
+//
+// The persistent image (Image, drawn on through hDC) is the stored picture at the top-left on
+// the background colour, plus everything drawn since. It is at least the drawing area: growing
+// the box grows it, shrinking the box keeps what lies outside (it shows again when the box
+// grows). Assigning a picture or Cls rebuilds it at the larger of the drawing area and the picture.
+//
+// Mouse events report positions in drawing-area pixels: a mouse-down gives the one button that
+// went down (1 left, 2 right, 4 middle), a move the mask of held buttons. While a button that went
+// down on the box is held, moves keep coming at negative positions and beyond the box.
+// Key-downs give the virtual key code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+#pragma once
+#include "Color.h"
+#include "Picture.h"
+#include "Surface.h"
+#include <QWidget>
+#include <functional>
+
+namespace bv {
+
+enum MousePointerShape { PointerDefault = 0, PointerCrosshair = 2, PointerIBeam = 3, PointerHourglass = 11 };
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, const QString& name = {});
+
+    // Stored picture; assigning rebuilds the persistent image from it.
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& p);
+    // A copy of the persistent image, taken now.
+    Picture image() const;
+    Surface& hDC() { return surface_; }
+    const Surface& hDC() const { return surface_; }
+
+    // Outer size, border included. Fractions round to the nearest pixel (halves to even);
+    // a negative size is refused (false) and nothing changes.
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    bool setWidth(double w);
+    bool setHeight(double h);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    // Drawing area: the outer size less the border.
+    int ScaleWidth() const { return std::max(0, width() - 2 * borderWidth()); }
+    int ScaleHeight() const { return std::max(0, height() - 2 * borderWidth()); }
+
+    bool hasBorder() const { return border_; }
+    void setBorder(bool on);
+    int borderWidth() const { return border_ ? 2 : 0; }
+    // A self-sizing box takes its picture's pixel size (plus the border).
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    Color BackColor() const { return backColor_; }
+    void setBackColor(Color c);  // clears the drawing, as a new background does
+
+    bool Visible() const { return !isHidden(); }
+    void setVisibleFlag(bool v) { setVisible(v); }
+
+    // Shows the changed part of the persistent image on screen.
+    void Refresh();
+    // Clears all drawing: the stored picture on the background again.
+    void Cls();
+
+    int MousePointer() const { return pointer_; }
+    void setMousePointer(int shape);
+
+    std::function<void(int button, int shift, float x, float y)> onMouseDown;
+    std::function<void(int buttons, int shift, float x, float y)> onMouseMove;
+    std::function<void(int button, int shift, float x, float y)> onMouseUp;
+    std::function<void(int& keyCode, int& shift)> onKeyDown;
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    void rebuildImage();
+    void fitToPicture();
+    QPoint toDrawingArea(const QPointF& p) const;
+
+    Picture picture_;
+    Surface surface_;
+    Color backColor_ = 0x00FFFFFF;
+    bool border_ = false;
+    bool autoSize_ = false;
+    int pointer_ = PointerDefault;
+};
+
+// Button and shift masks as the window system reports them.
+int buttonCode(Qt::MouseButton b);
+int buttonMask(Qt::MouseButtons b);
+int shiftMask(Qt::KeyboardModifiers m);
+
+}  // namespace bv

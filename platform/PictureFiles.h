@@ -1,0 +1,34 @@
+// Reading and writing picture files.
+//
+// LoadPicture reads Windows bitmaps (our own reader: 1, 4, 8, 16, 24 and 32 bits, colour tables,
+// bit fields, RLE4 and RLE8, bottom-up and top-down, OS/2 and Windows headers), JPEG, GIF (the
+// first frame), icons and cursors (the largest image). It never crashes on a bad file and never
+// allocates what a header merely claims: every failure comes back as a message a user can read.
+//
+// SavePicture writes a 24-bit Windows bitmap through a temporary file in the target folder that
+// replaces the target only once it is whole, so a failed save leaves an earlier file intact.
+#pragma once
+#include "Picture.h"
+#include <QByteArray>
+#include <QString>
+
+namespace bv {
+
+// Pictures larger than this are refused before anything is allocated for them.
+constexpr int kMaxPictureSide = 30000;
+constexpr long long kMaxPicturePixels = 256LL * 1000 * 1000;
+
+struct PictureResult {
+    Picture picture;  // null on failure
+    QString error;    // empty on success
+    bool ok() const { return !picture.isNull(); }
+};
+
+PictureResult LoadPicture(const QString& path);
+// Decodes a picture from memory; the format is found from the bytes.
+PictureResult DecodePicture(const QByteArray& bytes);
+
+// Empty on success, otherwise a message naming the file and the reason.
+QString SavePicture(const Picture& picture, const QString& path);
+
+}  // namespace bv

@@ -1,0 +1,143 @@
+#include "Catalogue.h"
+
+namespace bv {
+
+namespace {
+
+// "Abandoned Cathedral": every picture an 8-bit bitmap of the stamp size; the neighbour to the
+// right or below lies above, so every picture shows whole.
+constexpr TileRow kCathedral[] = {
+    {1, "pbfloor", "Floor", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 0, 25, 25},
+    {1, "pbmarking", "Marking", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 0, 25, 25},
+    {1, "pbpressureplate", "Pressure Plate", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 0, 25, 25},
+    {1, "pbspikepit", "Spike Pit", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 0, 25, 25},
+    {1, "pbtrapdoor", "Trapdoor", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 0, 25, 25},
+    {1, "pbirongrate", "Iron Grate", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 0, 25, 25},
+    {1, "pb4040", "Big Floor", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 24, 49, 49},
+    {1, "pbcurtain", "Curtain", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 24, 25, 25},
+    {1, "pbsmallfountain", "Small Fountain", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 24, 25, 25},
+    {1, "pbbassin", "Bassin", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 24, 49, 25},
+    {1, "pbjailbars", "Jailbars", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 48, 25, 25},
+    {1, "pbpillar", "Pillar", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 48, 25, 25},
+    {1, "pbrubble1", "Rubble 1", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 48, 49, 25},
+    {1, "pbstraightstairs", "Straight Stairs", 40, 20, PictureFormat::Bmp8, 40, 20, 0, 72, 49, 25},
+    {1, "pbportal", "Portal", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 72, 49, 25},
+    {1, "pbrubble2", "Rubble 2", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 72, 49, 25},
+    {1, "pbstairsdown", "Stairs Down", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 96, 49, 49},
+    {1, "pbstairsup", "Stairs Up", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 96, 49, 49},
+    {1, "pbrubble3", "Rubble 3", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 96, 49, 49},
+    {2, "pbroundtable", "Round Table", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 49, 49},
+    {2, "pbsquaretable", "Square Table", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 0, 49, 49},
+    {2, "pbbenchtable", "Bench Table", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 0, 49, 49},
+    {2, "pbwoodendesk", "Wooden Desk", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 49, 49},
+    {2, "pbcrates", "Crates", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 49, 49},
+    {2, "pbwoodenbench", "Wooden Bench", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 48, 49, 25},
+    {2, "pbbed", "Bed", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 72, 49, 25},
+    {2, "pbcloset", "Closet", 20, 40, PictureFormat::Bmp8, 20, 40, 0, 96, 25, 49},
+    {2, "pbbookstand", "Bookstand", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 96, 25, 25},
+    {2, "pbchest", "Chest", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 96, 25, 25},
+    {2, "pbbarrel", "Barrel", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 96, 25, 25},
+    {2, "pbrackedbarrels", "Racked Barrels", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 96, 49, 25},
+    {2, "pbredchair", "Red Chair", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 120, 25, 25},
+    {2, "pbredcouch", "Red Couch", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 120, 49, 25},
+    {2, "pbfireplace", "Fireplace", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 120, 49, 25},
+    {3, "pbpentagram", "Pentagram", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 49, 49},
+    {3, "pbpentagramglow", "Glowing Pentagram", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 0, 49, 49},
+    {3, "pbcoffin", "Coffin 1", 20, 40, PictureFormat::Bmp8, 20, 40, 96, 0, 25, 49},
+    {3, "pbcoffin2", "Coffin 2", 20, 40, PictureFormat::Bmp8, 20, 40, 120, 0, 25, 49},
+    {3, "pbaltar", "Altar 1", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 49, 51},
+    {3, "pbaltar2", "Altar 2", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 49, 49},
+    {3, "pbrug", "Rug", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 48, 49, 49},
+    {3, "pbskeleton", "Skeleton", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 96, 49, 49},
+    {3, "pbbloodyskeleton", "Bloody Skeleton", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 96, 49, 49},
+    {3, "pbbloodstain1", "Bloodstain 1", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 96, 25, 25},
+    {3, "pbblood1", "Blood 1", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 96, 25, 25},
+    {3, "pbbloodstain2", "Bloodstain 2", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 120, 25, 25},
+    {3, "pbblood2", "Blood 2", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 120, 25, 25},
+    {3, "pbgreenslime1", "Green Slime 1", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 144, 25, 25},
+    {3, "pbgreenslime2", "Green Slime 2", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 144, 25, 25},
+    {3, "pbgreenslime3", "Green Slime 3", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 144, 25, 25},
+    {3, "pbtreasure", "Treasure", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 144, 25, 25},
+    {3, "pbbloodstain3", "Bloodstain 3", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 144, 25, 25},
+    {3, "pbblood3", "Blood 3", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 144, 25, 25},
+};
+
+using K = PieceKind;
+using F = PictureFormat;
+constexpr PieceRow kPieces[] = {
+    {0, K::WallVertical, "pbwallvertical", F::Bmp8, 4, 22, 4, 22, false, 0, 0},
+    {0, K::WallHorizontal, "pbwallhorizontal", F::Bmp8, 22, 4, 22, 4, false, 0, 0},
+    {0, K::DoorVertical, "pbdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
+    {0, K::DoorHorizontal, "pbdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+    {0, K::SecretVertical, "pbsecretvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
+    {0, K::SecretHorizontal, "pbsecrethorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+    {1, K::WallVertical, "pgwallvertical", F::Bmp8, 4, 22, 4, 22, false, 0, 0},
+    {1, K::WallHorizontal, "pgwallhorizontal", F::Bmp8, 22, 4, 22, 4, false, 0, 0},
+    {1, K::DoorVertical, "pgdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
+    {1, K::DoorHorizontal, "pgdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+    {1, K::SecretVertical, "pgsecretvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
+    {1, K::SecretHorizontal, "pgsecrethorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+    {2, K::WallVertical, "ptwallvertical", F::Bmp4, 4, 22, 4, 22, false, 0, 0},
+    {2, K::WallHorizontal, "ptwallhorizontal", F::Bmp4, 22, 4, 22, 4, false, 0, 0},
+    {2, K::DoorVertical, "ptdoorvertical", F::Bmp4, 6, 16, 6, 16, false, 0, 0},
+    {2, K::DoorHorizontal, "ptdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+    {2, K::SecretVertical, "ptsecretvertical", F::Bmp1, 6, 16, 6, 16, false, 0, 0},
+    {2, K::SecretHorizontal, "ptsecrethorizontal", F::Bmp1, 16, 6, 16, 6, false, 0, 0},
+    {3, K::WallVertical, "pvwallvertical", F::Bmp8, 4, 24, 4, 22, true, 0, 4},
+    {3, K::WallHorizontal, "pvwallhorizontal", F::Bmp8, 24, 4, 22, 4, true, 4, 0},
+    {3, K::DoorVertical, "pvdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
+    {3, K::DoorHorizontal, "pvdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
+};
+
+}  // namespace
+
+QString tileSetFolder(int tileSet) {
+    switch (tileSet) {
+    case 0: return QStringLiteral("cathedral");
+    case 1: return QStringLiteral("dungeon");
+    case 2: return QStringLiteral("tsr");
+    case 3: return QStringLiteral("village");
+    default: return {};
+    }
+}
+
+QString formatExtension(PictureFormat f) {
+    switch (f) {
+    case PictureFormat::Jpeg: return QStringLiteral("jpg");
+    case PictureFormat::Gif: return QStringLiteral("gif");
+    default: return QStringLiteral("bmp");
+    }
+}
+
+static QString fileStem(const char* control) {
+    // "pvtiles(5)" is stored as "pvtiles_5".
+    QString s = QString::fromLatin1(control);
+    s.replace('(', '_');
+    s.remove(')');
+    return s;
+}
+
+QString tilePicturePath(int tileSet, const TileRow& row) {
+    return tileSetFolder(tileSet) + '/' + fileStem(row.control) + '.' + formatExtension(row.format);
+}
+
+QString piecePicturePath(const PieceRow& row) {
+    return tileSetFolder(row.tileSet) + '/' + fileStem(row.control) + '.' + formatExtension(row.format);
+}
+
+std::span<const TileRow> tileSetRows(int tileSet) {
+    switch (tileSet) {
+    case 0: return kCathedral;
+    default: return {};
+    }
+}
+
+std::span<const PieceRow> pieceRows() { return kPieces; }
+
+const PieceRow* findPiece(int tileSet, PieceKind kind) {
+    for (const PieceRow& p : kPieces)
+        if (p.tileSet == tileSet && p.kind == kind) return &p;
+    return nullptr;
+}
+
+}  // namespace bv

@@ -62,67 +62,11 @@ constexpr TileRow kCathedral[] = {
     {3, "pbblood3", "Blood 3", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 144, 25, 25},
 };
 
-using K = PieceKind;
-using F = PictureFormat;
-constexpr PieceRow kPieces[] = {
-    {0, K::WallVertical, "pbwallvertical", F::Bmp8, 4, 22, 4, 22, false, 0, 0},
-    {0, K::WallHorizontal, "pbwallhorizontal", F::Bmp8, 22, 4, 22, 4, false, 0, 0},
-    {0, K::DoorVertical, "pbdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
-    {0, K::DoorHorizontal, "pbdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-    {0, K::SecretVertical, "pbsecretvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
-    {0, K::SecretHorizontal, "pbsecrethorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-    {1, K::WallVertical, "pgwallvertical", F::Bmp8, 4, 22, 4, 22, false, 0, 0},
-    {1, K::WallHorizontal, "pgwallhorizontal", F::Bmp8, 22, 4, 22, 4, false, 0, 0},
-    {1, K::DoorVertical, "pgdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
-    {1, K::DoorHorizontal, "pgdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-    {1, K::SecretVertical, "pgsecretvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
-    {1, K::SecretHorizontal, "pgsecrethorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-    {2, K::WallVertical, "ptwallvertical", F::Bmp4, 4, 22, 4, 22, false, 0, 0},
-    {2, K::WallHorizontal, "ptwallhorizontal", F::Bmp4, 22, 4, 22, 4, false, 0, 0},
-    {2, K::DoorVertical, "ptdoorvertical", F::Bmp4, 6, 16, 6, 16, false, 0, 0},
-    {2, K::DoorHorizontal, "ptdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-    {2, K::SecretVertical, "ptsecretvertical", F::Bmp1, 6, 16, 6, 16, false, 0, 0},
-    {2, K::SecretHorizontal, "ptsecrethorizontal", F::Bmp1, 16, 6, 16, 6, false, 0, 0},
-    {3, K::WallVertical, "pvwallvertical", F::Bmp8, 4, 24, 4, 22, true, 0, 4},
-    {3, K::WallHorizontal, "pvwallhorizontal", F::Bmp8, 24, 4, 22, 4, true, 4, 0},
-    {3, K::DoorVertical, "pvdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
-    {3, K::DoorHorizontal, "pvdoorhorizontal", F::Bmp8, 16, 6, 16, 6, false, 0, 0},
-};
 
 }  // namespace
 
-QString tileSetFolder(int tileSet) {
-    switch (tileSet) {
-    case 0: return QStringLiteral("cathedral");
-    case 1: return QStringLiteral("dungeon");
-    case 2: return QStringLiteral("tsr");
-    case 3: return QStringLiteral("village");
-    default: return {};
-    }
-}
-
-QString formatExtension(PictureFormat f) {
-    switch (f) {
-    case PictureFormat::Jpeg: return QStringLiteral("jpg");
-    case PictureFormat::Gif: return QStringLiteral("gif");
-    default: return QStringLiteral("bmp");
-    }
-}
-
-static QString fileStem(const char* control) {
-    // "pvtiles(5)" is stored as "pvtiles_5".
-    QString s = QString::fromLatin1(control);
-    s.replace('(', '_');
-    s.remove(')');
-    return s;
-}
-
 QString tilePicturePath(int tileSet, const TileRow& row) {
-    return tileSetFolder(tileSet) + '/' + fileStem(row.control) + '.' + formatExtension(row.format);
-}
-
-QString piecePicturePath(const PieceRow& row) {
-    return tileSetFolder(row.tileSet) + '/' + fileStem(row.control) + '.' + formatExtension(row.format);
+    return assetFileName(tileSetFolder(tileSet), row.control, row.format);
 }
 
 std::span<const TileRow> tileSetRows(int tileSet) {
@@ -130,14 +74,6 @@ std::span<const TileRow> tileSetRows(int tileSet) {
     case 0: return kCathedral;
     default: return {};
     }
-}
-
-std::span<const PieceRow> pieceRows() { return kPieces; }
-
-const PieceRow* findPiece(int tileSet, PieceKind kind) {
-    for (const PieceRow& p : kPieces)
-        if (p.tileSet == tileSet && p.kind == kind) return &p;
-    return nullptr;
 }
 
 }  // namespace bv

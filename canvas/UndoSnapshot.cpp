@@ -1,0 +1,37 @@
+#include "UndoSnapshot.h"
+#include "platform/PictureFiles.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+namespace bv {
+
+UndoSnapshot::UndoSnapshot(QString folder) : folder_(std::move(folder)) {}
+
+QString UndoSnapshot::filePath() const {
+    return folder_.isEmpty() ? QString::fromLatin1(kSnapshotFileName) : QDir(folder_).filePath(kSnapshotFileName);
+}
+
+void UndoSnapshot::write(const Picture& canvasImage) {
+    memory_ = canvasImage;
+    lastWriteFailed_ = !SavePicture(canvasImage, filePath()).isEmpty();
+}
+
+Picture UndoSnapshot::read() const {
+    // After a failed write the file holds an older canvas than memory does.
+    if (!lastWriteFailed_ && QFile::exists(filePath())) {
+        PictureResult r = LoadPicture(filePath());
+        if (r.ok()) return r.picture;
+    }
+    return memory_;
+}
+
+void UndoSnapshot::remove() const { QFile::remove(filePath()); }
+
+void UndoAvailability::setEnabled(bool on) {
+    enabled_ = on;
+    if (button_) button_->setEnabled(on);
+    if (item_) item_->setEnabled(on);
+}
+
+}  // namespace bv

@@ -1,12 +1,11 @@
+#include "Main.h"
+#include "platform/Dialogs.h"
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setObjectName("frmMain");
-    w.setWindowTitle("Brimvault");
-    w.resize(787, 537);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Brimvault"));
+    bv::QtDialogs dialogs;
+    bv::Main(dialogs);
     return app.exec();
 }

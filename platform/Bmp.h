@@ -6,14 +6,23 @@
 
 namespace bv {
 
+// Why a bitmap could not be read; the caller turns it into a message that names the file.
+enum class BmpFailure { None, NotBitmap, Truncated, Corrupt, Unsupported, TooLarge, OutOfMemory };
+
 struct BmpDecodeResult {
     QImage image;   // RGB32, or ARGB32 when the file carries real alpha; null on failure
     QString error;  // empty on success
+    BmpFailure failure = BmpFailure::None;
+    QString detail;            // what exactly is wrong, for Corrupt and Unsupported
+    long long width = 0;       // the size the header claims, for TooLarge
+    long long height = 0;
 };
 
 // True when the bytes start like a Windows bitmap file ("BM" and a plausible header).
 bool looksLikeBmp(const QByteArray& bytes);
 BmpDecodeResult decodeBmp(const QByteArray& bytes);
+// As above with a lower pixel limit than kMaxPicturePixels (the fuzz targets use one).
+BmpDecodeResult decodeBmp(const QByteArray& bytes, long long maxPixels);
 
 // A 24-bit uncompressed bottom-up bitmap file of the image.
 QByteArray encodeBmp24(const QImage& image);

@@ -171,6 +171,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     if (!b) return;
     const QPoint p = toDrawingArea(e->position());
     if (onMouseUp) onMouseUp(b, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+    if (b == 1 && onClick && rect().contains(e->position().toPoint())) onClick();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {

@@ -70,6 +70,8 @@ public:
     std::function<void(int buttons, int shift, float x, float y)> onMouseMove;
     std::function<void(int button, int shift, float x, float y)> onMouseUp;
     std::function<void(int& keyCode, int& shift)> onKeyDown;
+    // A left button pressed and released over the box.
+    std::function<void()> onClick;
 
     QSize sizeHint() const override { return size(); }
 

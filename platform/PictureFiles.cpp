@@ -1,35 +1,216 @@
+// Loading and saving picture files. The format is found from the bytes, never from the name:
+// bitmaps go to our own reader, JPEG and GIF to Qt's, icons and cursors to Qt's icon reader
+// after we have picked the largest image and checked its size ourselves.
 #include "PictureFiles.h"
 #include "Bmp.h"
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 namespace bv {
 
-PictureResult DecodePicture(const QByteArray& bytes) {
-    if (looksLikeBmp(bytes)) {
-        BmpDecodeResult r = decodeBmp(bytes);
-        if (r.image.isNull()) return {{}, r.error};
-        return {Picture(r.image), {}};
+namespace {
+
+// Files larger than the largest picture we accept could need are refused unread.
+constexpr qint64 kMaxFileBytes = kMaxPicturePixels * 4 + 64 * 1024 * 1024;
+
+enum class Format { Bmp, Jpeg, Gif, Png, Icon, Metafile, Unknown };
+
+quint16 u16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
+
+Format detect(const QByteArray& bytes) {
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (looksLikeBmp(bytes)) return Format::Bmp;
+    if (n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) return Format::Jpeg;
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return Format::Gif;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return Format::Png;
+    if (n >= 6 && u16(p) == 0 && (u16(p + 2) == 1 || u16(p + 2) == 2) && u16(p + 4) > 0) return Format::Icon;
+    if (n >= 4 && u32(p) == 0x9AC6CDD7u) return Format::Metafile;                      // placeable WMF
+    if (n >= 6 && (u16(p) == 1 || u16(p) == 2) && u16(p + 2) == 9 && (u16(p + 4) == 0x100 || u16(p + 4) == 0x300))
+        return Format::Metafile;                                                         // standard WMF
+    if (n >= 44 && u32(p) == 1 && std::memcmp(p + 40, " EMF", 4) == 0) return Format::Metafile;  // EMF
+    return Format::Unknown;
+}
+
+// Messages: `subject` is "The file “name”" or, for bytes without a name, "The picture data".
+PictureResult failure(const QString& subject, const QString& what) { return {{}, subject + QLatin1Char(' ') + what}; }
+
+PictureResult tooLarge(const QString& subject, long long w, long long h) {
+    return failure(subject, QStringLiteral("is too large (%1 x %2 pixels).").arg(w).arg(h));
+}
+
+bool withinLimits(long long w, long long h, long long maxPixels) {
+    return w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= maxPixels;
+}
+
+PictureResult fromBmp(const QByteArray& bytes, const QString& subject, long long maxPixels) {
+    BmpDecodeResult r = decodeBmp(bytes, maxPixels);
+    switch (r.failure) {
+    case BmpFailure::None: return {Picture(r.image), {}};
+    case BmpFailure::NotBitmap: return failure(subject, QStringLiteral("is not a picture this program can read."));
+    case BmpFailure::Truncated: return failure(subject, QStringLiteral("is truncated."));
+    case BmpFailure::Corrupt: return failure(subject, QStringLiteral("is a damaged bitmap (%1).").arg(r.detail));
+    case BmpFailure::Unsupported:
+        return failure(subject, QStringLiteral("is not a picture this program can read (a bitmap with %1).").arg(r.detail));
+    case BmpFailure::TooLarge: return tooLarge(subject, r.width, r.height);
+    case BmpFailure::OutOfMemory:
+        return failure(subject, QStringLiteral("needs more memory than is free (%1 x %2 pixels).").arg(r.width).arg(r.height));
     }
-    QImage img = QImage::fromData(bytes);
-    if (img.isNull()) return {{}, QStringLiteral("The file is not a picture this program can read.")};
+    return failure(subject, QStringLiteral("is not a picture this program can read."));
+}
+
+// Decodes image `index` (-1: the first) with Qt's reader for `format`, refusing oversized
+// pictures from the header before any pixel memory is taken.
+PictureResult fromQt(const QByteArray& bytes, const char* format, int index, const QString& subject, long long maxPixels) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
+    if (index >= 0 && !reader.jumpToImage(index)) return failure(subject, QStringLiteral("is damaged (an image cannot be found)."));
+    const QSize size = reader.size();
+    if (size.isValid() && !withinLimits(size.width(), size.height(), maxPixels)) return tooLarge(subject, size.width(), size.height());
+    const QImage img = reader.read();
+    if (img.isNull()) {
+        if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
+            return failure(subject, QStringLiteral("is damaged or truncated and cannot be read."));
+        return failure(subject, QStringLiteral("is not a picture this program can read."));
+    }
+    if (!withinLimits(img.width(), img.height(), maxPixels)) return tooLarge(subject, img.width(), img.height());
     return {Picture(img), {}};
 }
 
+// One image of an icon or cursor file as its directory and its own header describe it.
+struct IconImage {
+    int index = 0;
+    long long width = 0, height = 0;
+    int depth = 0;
+    bool whole = false;  // all the bytes the image needs are in the file
+};
+
+IconImage describeIconImage(const uchar* p, qsizetype n, int index) {
+    const uchar* e = p + 6 + 16 * index;
+    IconImage im;
+    im.index = index;
+    im.width = e[0] ? e[0] : 256;
+    im.height = e[1] ? e[1] : 256;
+    const quint32 length = u32(e + 8), offset = u32(e + 12);
+    if (offset >= quint64(n)) return im;
+    const qsizetype avail = std::min<qsizetype>(length, n - offset);
+    const uchar* d = p + offset;
+    if (avail >= 26 && std::memcmp(d, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        im.width = qFromBigEndian<quint32>(d + 16);
+        im.height = qFromBigEndian<quint32>(d + 20);
+        const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+        im.depth = d[24] * (d[25] < 7 ? channels[d[25]] : 0);
+        im.whole = avail >= 33;
+        return im;
+    }
+    if (avail < 16) return im;
+    // A bitmap without its file header; its height covers the colour image and the mask.
+    const quint32 header = u32(d);
+    im.width = qFromLittleEndian<qint32>(d + 4);
+    im.height = qFromLittleEndian<qint32>(d + 8) / 2;
+    im.depth = u16(d + 14);
+    if (header < 16 || im.width <= 0 || im.height <= 0 || im.depth <= 0 || im.depth > 32) return im;
+    if (!withinLimits(im.width, im.height, kMaxPicturePixels)) {
+        im.whole = true;  // judged by the size check
+        return im;
+    }
+    const quint32 used = header >= 36 && avail >= 36 ? u32(d + 32) : 0;
+    const long long colours = im.depth <= 8 ? (used ? std::min<long long>(used, 1LL << im.depth) : 1LL << im.depth) : 0;
+    const long long rowBytes = (im.width * im.depth + 31) / 32 * 4, maskBytes = (im.width + 31) / 32 * 4;
+    im.whole = header + colours * 4 + (rowBytes + maskBytes) * im.height <= avail;
+    return im;
+}
+
+PictureResult fromIcon(const QByteArray& bytes, const QString& subject, long long maxPixels) {
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const int count = u16(p + 4);
+    if (n < 6 + 16LL * count) return failure(subject, QStringLiteral("is truncated."));
+    IconImage best;
+    best.index = -1;
+    for (int i = 0; i < count; ++i) {
+        const IconImage im = describeIconImage(p, n, i);
+        const long long area = im.width * im.height, bestArea = best.width * best.height;
+        if (best.index < 0 || area > bestArea || (area == bestArea && im.depth > best.depth)) best = im;
+    }
+    if (!withinLimits(best.width, best.height, maxPixels)) return tooLarge(subject, best.width, best.height);
+    if (!best.whole) return failure(subject, QStringLiteral("is damaged or truncated (its largest image is incomplete)."));
+    // Qt's icon reader wants type 1; a cursor differs only in the type and the hot spot.
+    QByteArray asIcon = bytes;
+    asIcon[2] = 1;
+    asIcon[3] = 0;
+    return fromQt(asIcon, "ico", best.index, subject, maxPixels);
+}
+
+PictureResult decode(const QByteArray& bytes, const QString& subject, long long maxPixels) {
+    if (bytes.isEmpty()) return failure(subject, QStringLiteral("is empty."));
+    switch (detect(bytes)) {
+    case Format::Bmp: return fromBmp(bytes, subject, maxPixels);
+    case Format::Jpeg: return fromQt(bytes, "jpeg", -1, subject, maxPixels);
+    case Format::Gif: return fromQt(bytes, "gif", -1, subject, maxPixels);
+    case Format::Png: return fromQt(bytes, "png", -1, subject, maxPixels);
+    case Format::Icon: return fromIcon(bytes, subject, maxPixels);
+    case Format::Metafile:
+        return failure(subject, QStringLiteral("is a Windows metafile, a format this program cannot show yet."));
+    case Format::Unknown: break;
+    }
+    return failure(subject, QStringLiteral("is not a picture this program can read."));
+}
+
+QString fileSubject(const QString& path) { return QStringLiteral("The file “%1”").arg(QDir::toNativeSeparators(path)); }
+
+}  // namespace
+
+PictureResult DecodePicture(const QByteArray& bytes) { return DecodePicture(bytes, kMaxPicturePixels); }
+
+PictureResult DecodePicture(const QByteArray& bytes, long long maxPixels) {
+    return decode(bytes, QStringLiteral("The picture data"), maxPixels);
+}
+
 PictureResult LoadPicture(const QString& path) {
+    const QString subject = fileSubject(path);
+    const QFileInfo info(path);
+    if (!info.exists()) return failure(subject, QStringLiteral("does not exist."));
+    if (info.isDir()) return {{}, QStringLiteral("“%1” is a folder, not a picture file.").arg(QDir::toNativeSeparators(path))};
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("Cannot open %1: %2").arg(path, f.errorString())};
-    return DecodePicture(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) return failure(subject, QStringLiteral("cannot be read (%1).").arg(f.errorString()));
+    if (f.size() > kMaxFileBytes) return failure(subject, QStringLiteral("is too large to be a picture this program can read."));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return failure(subject, QStringLiteral("cannot be read (%1).").arg(f.errorString()));
+    return decode(bytes, subject, kMaxPicturePixels);
 }
 
 QString SavePicture(const Picture& picture, const QString& path) {
-    if (picture.isNull()) return QStringLiteral("There is no picture to save.");
+    const QString name = QDir::toNativeSeparators(path);
+    const auto cannot = [&](const QString& why) { return QStringLiteral("Cannot save the picture as “%1”: %2.").arg(name, why); };
+    if (picture.isNull()) return cannot(QStringLiteral("there is no picture"));
+    const QFileInfo info(path);
+    if (info.isDir()) return cannot(QStringLiteral("a folder of that name exists"));
+    if (!info.absoluteDir().exists())
+        return cannot(QStringLiteral("the folder “%1” does not exist").arg(QDir::toNativeSeparators(info.absolutePath())));
+    // QSaveFile writes a temporary file beside the target and renames it over the target only
+    // once it is whole, so a failure leaves an earlier file as it was.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
+    if (!f.open(QIODevice::WriteOnly)) return cannot(f.errorString());
     const QByteArray bytes = encodeBmp24(picture.image());
-    if (f.write(bytes) != bytes.size()) return QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
-    if (!f.commit()) return QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
+    if (f.write(bytes) != bytes.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return cannot(why);
+    }
+    if (!f.commit()) return cannot(f.errorString());
     return {};
 }
 

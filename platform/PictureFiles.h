@@ -27,6 +27,8 @@ struct PictureResult {
 PictureResult LoadPicture(const QString& path);
 // Decodes a picture from memory; the format is found from the bytes.
 PictureResult DecodePicture(const QByteArray& bytes);
+// As above with a lower pixel limit than kMaxPicturePixels (the fuzz targets use one).
+PictureResult DecodePicture(const QByteArray& bytes, long long maxPixels);
 
 // Empty on success, otherwise a message naming the file and the reason.
 QString SavePicture(const Picture& picture, const QString& path);

@@ -1,0 +1,51 @@
+#include "TabStrip.h"
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace bv {
+
+TabStrip::TabStrip(QWidget* parent, const QString& name, const QStringList& captions) : QWidget(parent) {
+    setObjectName(name);
+    bar_ = new QTabBar(this);
+    bar_->setObjectName(name + QStringLiteral("_tabs"));
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setFocusPolicy(Qt::NoFocus);
+    for (const QString& c : captions) bar_->addTab(c);
+    connect(bar_, &QTabBar::tabBarClicked, this, [this](int i) {
+        // A click on the tab already selected changes no index, but is a click all the same.
+        if (i >= 0 && i == bar_->currentIndex() && onClick) onClick();
+    });
+    connect(bar_, &QTabBar::currentChanged, this, [this](int) {
+        if (onClick) onClick();
+    });
+}
+
+int TabStrip::SelectedIndex() const { return bar_->currentIndex() + 1; }
+
+void TabStrip::setSelectedIndex(int index) {
+    const QSignalBlocker block(bar_);
+    bar_->setCurrentIndex(index - 1);
+}
+
+int TabStrip::count() const { return bar_->count(); }
+
+QRect TabStrip::tabRect(int index) const { return bar_->tabRect(index - 1).translated(bar_->pos()); }
+
+void TabStrip::resizeEvent(QResizeEvent*) {
+    bar_->setGeometry(2, 2, width() - 4, bar_->sizeHint().height());
+}
+
+void TabStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame opt;
+    opt.initFrom(this);
+    const int top = bar_->geometry().bottom();
+    opt.rect = QRect(0, top, width(), height() - top);
+    opt.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+}
+
+}  // namespace bv

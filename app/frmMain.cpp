@@ -210,6 +210,8 @@ void frmMain::createControls() {
     tileSetCtx_ = std::make_unique<TileSetControls>(TileSetControls{
         *TileSetSelector, *TabStrip1, *TabStrip2, *TabStrip3, *TabStrip4, Frame1, Frame3, Frame4, *Frame2, *Frame5,
         CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->update(); }});
+    docCtx_ = std::make_unique<DocumentContext>(
+        DocumentContext{*this, *Canvas, dialogs_, *dlgCommonDialog, MapFileName, HasFileName, snapshot, undo});
 }
 
 void frmMain::createPalettes() {
@@ -500,17 +502,21 @@ void frmMain::mnuViewStatusBar_Click() {
 }
 
 void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
+void frmMain::mnuFileOpen_Click() { bv::mnuFileOpen_Click(*docCtx_); }
+void frmMain::mnuFileSave_Click() { bv::mnuFileSave_Click(*docCtx_); }
+void frmMain::mnuFileSaveAs_Click() { bv::mnuFileSaveAs_Click(*docCtx_); }
 void frmMain::mnuFilePageSetup_Click() {}
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::mnuFileExit_Click() { close(); }
-void frmMain::mnuEditUndo_Click() {}
+void frmMain::mnuEditUndo_Click() { bv::mnuEditUndo_Click(*docCtx_); }
 void frmMain::mnuToolsOptions_Click() {}
 void frmMain::mnuToolsInsertText_Click() {}
 void frmMain::mnuHelpAbout_Click() {}
 
-void frmMain::closeEvent(QCloseEvent* e) { QMainWindow::closeEvent(e); }
+// Every way of closing the window comes here: File > Exit, the close box, the window system.
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (Form_Unload(*docCtx_)) e->accept();
+    else e->ignore();
+}
 
 }  // namespace bv

@@ -4,6 +4,7 @@
 #include "canvas/EditMode.h"
 #include "canvas/MapCanvas.h"
 #include "canvas/UndoSnapshot.h"
+#include "documents/MapDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusText.h"
 #include "tiles/SelectedTile.h"
@@ -143,6 +144,7 @@ public:
     CanvasContext& canvasContext() { return *canvasCtx_; }
     ModeContext& modeContext() { return *modeCtx_; }
     SelectContext& selectContext() { return *selectCtx_; }
+    DocumentContext& documentContext() { return *docCtx_; }
     Dialogs& dialogs() { return dialogs_; }
     PalettePage* palettePage(int tileSet, int page) const;
 
@@ -164,6 +166,7 @@ private:
     std::unique_ptr<ModeContext> modeCtx_;
     std::unique_ptr<SelectContext> selectCtx_;
     std::unique_ptr<TileSetControls> tileSetCtx_;
+    std::unique_ptr<DocumentContext> docCtx_;
     std::vector<PalettePage*> palettes_;
     std::vector<QWidget*> cursorHiders_;
     bool loaded_ = false;

@@ -1,0 +1,121 @@
+#include "MapDocument.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureFiles.h"
+#include "settings/IniFile.h"
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace bv {
+
+namespace {
+
+void setUpFileDialog(DocumentContext& ctx, const QString& title) {
+    CommonDialogState& cd = ctx.dlgCommonDialog.state;
+    cd.DialogTitle = title;
+    cd.CancelError = false;
+    // The map folder is read again for every dialog, so a change in the settings shows at once.
+    cd.InitDir = GetINIFileString(QStringLiteral("Map"), QStringLiteral("Dir"), QString());
+    cd.Filter = kMapFilter;
+}
+
+// Writes the canvas; a failure is told with the file and the reason.
+bool writeMap(DocumentContext& ctx, const QString& path) {
+    const QString error = SavePicture(ctx.Canvas.image(), path);
+    if (error.isEmpty()) return true;
+    ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("The map was not saved. ") + error, vbOKOnly, kProgramTitle);
+    return false;
+}
+
+void reportSaved(DocumentContext& ctx) {
+    ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("Map saved as ") + ctx.MapFileName, vbOKOnly, kProgramTitle);
+}
+
+}  // namespace
+
+QString captionFor(const QString& path) {
+    const int cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return QStringLiteral("Brimvault - ") + path.mid(cut + 1);
+}
+
+void mnuFileOpen_Click(DocumentContext& ctx) {
+    setUpFileDialog(ctx, QStringLiteral("Open"));
+    ctx.dlgCommonDialog.ShowOpen();
+    const QString path = ctx.dlgCommonDialog.state.FileName;
+    if (path.isEmpty()) return;
+    // Load first: a file that is no picture must not become the map's file, or the next Save
+    // would overwrite it with the map.
+    PictureResult loaded = LoadPicture(path);
+    if (!loaded.ok()) {
+        ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("The map could not be opened. ") + loaded.error, vbOKOnly, kProgramTitle);
+        return;
+    }
+    ctx.MapFileName = path;
+    ctx.Canvas.setPicture(loaded.picture);
+    ctx.form.setWindowTitle(captionFor(ctx.MapFileName));
+    ctx.HasFileName = true;
+}
+
+SaveResult mnuFileSave_Click(DocumentContext& ctx) {
+    if (!ctx.HasFileName) return mnuFileSaveAs_Click(ctx);
+    if (!writeMap(ctx, ctx.MapFileName)) return SaveResult::Failed;
+    reportSaved(ctx);
+    return SaveResult::Saved;
+}
+
+SaveResult mnuFileSaveAs_Click(DocumentContext& ctx) {
+    ctx.dlgCommonDialog.state.FileName = ctx.MapFileName;
+    setUpFileDialog(ctx, QStringLiteral("Save As"));
+    ctx.dlgCommonDialog.ShowSave();
+    const QString chosen = ctx.dlgCommonDialog.state.FileName;
+    if (chosen.isEmpty()) return SaveResult::NotSaved;
+    // The question is for visible files only, as a directory search finds them.
+    const QFileInfo existing(chosen);
+    if (existing.exists() && existing.isFile() && !existing.isHidden()) {
+        if (ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("File already exists. Are you sure?"), vbYesNoExclamation,
+                               QStringLiteral("Warning")) != vbYes)
+            return SaveResult::NotSaved;
+    }
+    if (!writeMap(ctx, chosen)) return SaveResult::Failed;
+    ctx.MapFileName = chosen;
+    ctx.HasFileName = true;
+    ctx.form.setWindowTitle(captionFor(ctx.MapFileName));
+    return SaveResult::Saved;
+}
+
+void mnuEditUndo_Click(DocumentContext& ctx) {
+    const QCursor formPointer = ctx.form.cursor();
+    const bool formHadPointer = ctx.form.testAttribute(Qt::WA_SetCursor);
+    const int canvasPointer = ctx.Canvas.MousePointer();
+    ctx.form.setCursor(Qt::WaitCursor);
+    ctx.Canvas.setMousePointer(PointerHourglass);
+
+    const Picture snapshot = ctx.snapshot.read();
+    if (!snapshot.isNull()) ctx.Canvas.setPicture(snapshot);
+    ctx.undo.setEnabled(false);
+
+    // Put back what was there, so an armed text tool stays armed.
+    if (formHadPointer) ctx.form.setCursor(formPointer);
+    else ctx.form.unsetCursor();
+    ctx.Canvas.setMousePointer(canvasPointer);
+}
+
+bool Form_Unload(DocumentContext& ctx) {
+    const int answer = ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("Do you want to save your map?"), vbYesNoCancelQuestion,
+                                          QStringLiteral("Save?"));
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) {
+        // Closing goes on when the user cancels Save As, but a save that failed keeps the
+        // window open so the map is not lost.
+        if (mnuFileSave_Click(ctx) == SaveResult::Failed) return false;
+    }
+    // The other windows close in the reverse order of their opening.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != &ctx.form && (*it)->isVisible() && (*it)->isWindow() && !(*it)->inherits("QMenu")) (*it)->close();
+    ctx.snapshot.remove();
+    return true;
+}
+
+}  // namespace bv

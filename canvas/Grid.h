@@ -4,6 +4,7 @@
 //
 // Extents are the canvas's sizes in pixels (outer size for tiles, inner size for walls and
 // doors); a band exists for every index i = 0, 1, ... while i <= extent / 20, a fraction.
+// Coordinates may be anything a float holds: far off the canvas, fractional, even NaN.
 #pragma once
 #include <optional>
 

@@ -38,7 +38,7 @@ void PictureBox::setPicture(const Picture& p) {
     rebuildImage();
 }
 
-Picture PictureBox::image() const { return Picture(surface_.image()); }
+Picture PictureBox::image() const { return Picture(hDC().image()); }
 
 static bool roundedSize(double v, int& out) {
     if (!(v >= 0) || v > 1e7) return false;  // negative or NaN refused
@@ -114,14 +114,17 @@ void PictureBox::setMousePointer(int shape) {
     }
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
+void PictureBox::growImage() const {
     // The persistent image only grows, so shrinking never throws drawing away.
     const int w = std::max(surface_.width(), ScaleWidth());
     const int h = std::max(surface_.height(), ScaleHeight());
     if (w != surface_.width() || h != surface_.height()) surface_.resize(w, h, backColor_);
 }
 
+void PictureBox::resizeEvent(QResizeEvent*) { growImage(); }
+
 void PictureBox::paintEvent(QPaintEvent* e) {
+    growImage();
     QPainter p(this);
     const int b = borderWidth();
     const QRect inner(b, b, ScaleWidth(), ScaleHeight());

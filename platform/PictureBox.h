@@ -30,8 +30,8 @@ public:
     void setPicture(const Picture& p);
     // A copy of the persistent image, taken now.
     Picture image() const;
-    Surface& hDC() { return surface_; }
-    const Surface& hDC() const { return surface_; }
+    Surface& hDC() { growImage(); return surface_; }
+    const Surface& hDC() const { growImage(); return surface_; }
 
     // Outer size, border included. Fractions round to the nearest pixel (halves to even);
     // a negative size is refused (false) and nothing changes.
@@ -85,11 +85,14 @@ protected:
 
 private:
     void rebuildImage();
+    // The image grows to the drawing area whenever it is used: a hidden box gets no resize
+    // events, and its image must still follow its size.
+    void growImage() const;
     void fitToPicture();
     QPoint toDrawingArea(const QPointF& p) const;
 
     Picture picture_;
-    Surface surface_;
+    mutable Surface surface_;
     Color backColor_ = 0x00FFFFFF;
     bool border_ = false;
     bool autoSize_ = false;

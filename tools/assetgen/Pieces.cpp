@@ -1,0 +1,167 @@
+// The wall, door and secret-door pictures of the four tile sets. Each picture is drawn upright
+// (vertical); the horizontal one is its transpose, with any lettering drawn upright again.
+#include "Paint.h"
+#include "tiles/Catalogue.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace art {
+
+namespace {
+
+using bv::PieceKind;
+
+QImage transpose(const QImage& img) {
+    QImage out(img.height(), img.width(), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) out.setPixel(y, x, img.pixel(x, y));
+    return out;
+}
+
+// A small upright "S", 3 x 5, at (x, y).
+void letterS(QImage& img, int x, int y, QColor c) {
+    static const char* rows[5] = {".##", "#..", ".#.", "..#", "##."};
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (rows[j][i] == '#') px(img, x + i, y + j, c);
+}
+
+// A wall 4 wide and len long: blocks of stone with joints across it, kept away from the ends
+// so that walls meeting at a grid intersection overlap on plain stone.
+QImage stoneWall(int len, QColor base, QColor joint, int grain, const QString& seed) {
+    Rng rng(seed);
+    QImage img = canvas(4, len, base);
+    for (int y = 0; y < len; ++y)
+        for (int x = 0; x < 4; ++x) px(img, x, y, shade(base, rng.range(-grain, grain)));
+    for (int y : {7, 14})
+        if (y < len)
+            for (int x = 0; x < 4; ++x) px(img, x, y, joint);
+    return img;
+}
+
+// A door 6 x 16: frame, boards along its length, iron bands across.
+QImage woodDoor(QColor frame, QColor board, QColor band, const QString& seed) {
+    Rng rng(seed);
+    QImage img = canvas(6, 16, frame);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 5; ++x) {
+            QColor c = shade(board, (x == 2 ? -14 : x == 4 ? -8 : 6) + rng.range(-5, 5));
+            px(img, x, y, c);
+        }
+    for (int y : {3, 12})
+        for (int x = 1; x < 5; ++x) px(img, x, y, band);
+    px(img, 4, 7, shade(band, 60));
+    px(img, 4, 8, shade(band, 30));
+    return img;
+}
+
+// A secret door: a slab of the wall's own colour with a dashed rim; the "S" is added upright.
+QImage secretSlab(QColor base, QColor rim, const QString& seed) {
+    Rng rng(seed);
+    QImage img = canvas(6, 16, base);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool edge = x == 0 || x == 5 || y == 0 || y == 15;
+            const bool dash = edge && ((x + y) % 3 != 2);
+            px(img, x, y, dash ? rim : shade(base, rng.range(-5, 5)));
+        }
+    return img;
+}
+
+QImage withLetter(QImage img, QColor c) {
+    letterS(img, (img.width() - 3) / 2, (img.height() - 5) / 2, c);
+    return img;
+}
+
+struct SetLook {
+    const Palette* palette;
+    QImage wall, door, secret;
+    QColor letter;
+};
+
+SetLook cathedral() {
+    SetLook s{&cathedralPalette(), {}, {}, {}, QColor(214, 210, 200)};
+    s.wall = stoneWall(22, QColor(58, 56, 56), QColor(30, 28, 28), 5, "pb/wall");
+    s.door = woodDoor(QColor(40, 22, 10), QColor(140, 90, 44), QColor(52, 56, 64), "pb/door");
+    s.secret = secretSlab(QColor(70, 68, 66), QColor(150, 146, 138), "pb/secret");
+    return s;
+}
+
+SetLook dungeon() {
+    SetLook s{&dungeonPalette(), {}, {}, {}, QColor(196, 176, 140)};
+    s.wall = stoneWall(22, QColor(54, 42, 32), QColor(22, 16, 12), 9, "pg/wall");
+    s.door = woodDoor(QColor(20, 12, 6), QColor(92, 56, 26), QColor(30, 32, 38), "pg/door");
+    s.secret = secretSlab(QColor(60, 48, 36), QColor(130, 112, 88), "pg/secret");
+    return s;
+}
+
+SetLook tsr() {
+    const QColor blue(40, 110, 200), white(255, 255, 255);
+    SetLook s{&tsrPalette(), canvas(4, 22, blue), canvas(6, 16, blue), canvas(6, 16, blue), white};
+    // The printed-map door: a white box with a blue rim across the wall.
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 5; ++x) px(s.door, x, y, white);
+    return s;
+}
+
+SetLook village() {
+    // A wooden fence: two rails down the middle, posts at both grid intersections and halfway;
+    // the rest is the key colour, where the map shows through.
+    SetLook s{&villagePalette(), canvas(4, 24, villageKey()), {}, {}, QColor()};
+    const QColor railLight(168, 120, 66), railDark(110, 70, 34), post(82, 52, 26), postTop(136, 96, 54);
+    for (int y = 0; y < 22; ++y) {
+        px(s.wall, 1, y, railLight);
+        px(s.wall, 2, y, railDark);
+    }
+    for (int y0 : {0, 10, 19})
+        for (int y = y0; y < y0 + 3 && y < 22; ++y)
+            for (int x = 0; x < 4; ++x) px(s.wall, x, y, (x == 1 && y == y0 + 1) ? postTop : post);
+    // A plank gate with a frame.
+    s.door = canvas(6, 16, QColor(70, 44, 20));
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 5; ++x) px(s.door, x, y, (y % 4 == 0) ? QColor(120, 80, 40) : QColor(190, 146, 90));
+    for (int y = 2; y < 14; ++y) px(s.door, 1 + (y - 2) * 3 / 11, y, QColor(110, 72, 36));
+    return s;
+}
+
+const QImage& pictureOf(const SetLook& s, PieceKind k, bool& horizontal, bool& letter) {
+    horizontal = k == PieceKind::WallHorizontal || k == PieceKind::DoorHorizontal || k == PieceKind::SecretHorizontal;
+    letter = k == PieceKind::SecretVertical || k == PieceKind::SecretHorizontal;
+    if (k == PieceKind::WallVertical || k == PieceKind::WallHorizontal) return s.wall;
+    if (k == PieceKind::DoorVertical || k == PieceKind::DoorHorizontal) return s.door;
+    return s.secret;
+}
+
+// Two colours for the one-bit secret doors of "TSR Original".
+const Palette& tsrTwoColours() {
+    static const Palette p = [] {
+        Palette q;
+        q.add(QColor(40, 110, 200)).add(QColor(255, 255, 255));
+        return q;
+    }();
+    return p;
+}
+
+}  // namespace
+
+std::vector<Asset> pieces() {
+    const SetLook looks[4] = {cathedral(), dungeon(), tsr(), village()};
+    std::vector<Asset> out;
+    for (const bv::PieceRow& row : bv::pieceRows()) {
+        const SetLook& s = looks[row.tileSet];
+        bool horizontal = false, letter = false;
+        QImage img = pictureOf(s, row.kind, horizontal, letter);
+        if (horizontal) img = transpose(img);
+        if (letter) img = withLetter(img, s.letter);
+        if (img.width() != row.pictureW || img.height() != row.pictureH) {
+            std::fprintf(stderr, "assetgen: %s drawn at the wrong size\n", row.control);
+            std::exit(1);
+        }
+        const int bits = row.format == bv::PictureFormat::Bmp1 ? 1 : row.format == bv::PictureFormat::Bmp4 ? 4 : 8;
+        const Palette& pal = bits == 1 ? tsrTwoColours() : *s.palette;
+        out.push_back(bmpAsset(bv::piecePicturePath(row), img, pal, bits));
+    }
+    return out;
+}
+
+}  // namespace art

@@ -43,7 +43,7 @@ struct Channel {
     uint value(quint32 pixel) const {
         if (!max) return 0;
         const quint64 v = (pixel & mask) >> shift;
-        return max == 255 ? uint(v) : uint(v * 255 / max);
+        return max == 255 ? uint(v) : uint((v * 255 + max / 2) / max);
     }
 };
 

@@ -1,6 +1,7 @@
 // Loading and saving picture files. The format is found from the bytes, never from the name:
-// bitmaps go to our own reader, JPEG and GIF to Qt's, icons and cursors to Qt's icon reader
-// after we have picked the largest image and checked its size ourselves.
+// bitmaps go to our own reader, JPEG and GIF to Qt's,
+// icons and cursors image by image: PNG images to Qt, bitmap images to our reader (Qt's icon
+// reader hands out premultiplied pixels, which loses the colour of half-transparent ones).
 #include "PictureFiles.h"
 #include "Bmp.h"
 #include <QBuffer>
@@ -67,16 +68,15 @@ PictureResult fromBmp(const QByteArray& bytes, const QString& subject, long long
     return failure(subject, QStringLiteral("is not a picture this program can read."));
 }
 
-// Decodes image `index` (-1: the first) with Qt's reader for `format`, refusing oversized
+// Decodes the (first) image with Qt's reader for `format`, refusing oversized
 // pictures from the header before any pixel memory is taken.
-PictureResult fromQt(const QByteArray& bytes, const char* format, int index, const QString& subject, long long maxPixels) {
+PictureResult fromQt(const QByteArray& bytes, const char* format, const QString& subject, long long maxPixels) {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
-    if (index >= 0 && !reader.jumpToImage(index)) return failure(subject, QStringLiteral("is damaged (an image cannot be found)."));
     const QSize size = reader.size();
     if (size.isValid() && !withinLimits(size.width(), size.height(), maxPixels)) return tooLarge(subject, size.width(), size.height());
     const QImage img = reader.read();
@@ -95,6 +95,7 @@ struct IconImage {
     long long width = 0, height = 0;
     int depth = 0;
     bool whole = false;  // all the bytes the image needs are in the file
+    bool png = false;
 };
 
 IconImage describeIconImage(const uchar* p, qsizetype n, int index) {
@@ -113,6 +114,7 @@ IconImage describeIconImage(const uchar* p, qsizetype n, int index) {
         const int channels[] = {1, 0, 3, 1, 2, 0, 4};
         im.depth = d[24] * (d[25] < 7 ? channels[d[25]] : 0);
         im.whole = avail >= 33;
+        im.png = true;
         return im;
     }
     if (avail < 16) return im;
@@ -133,6 +135,60 @@ IconImage describeIconImage(const uchar* p, qsizetype n, int index) {
     return im;
 }
 
+// A bitmap image of an icon as a bitmap file for our own reader: the height halved (the file's
+// covers the colour image and the mask) and 32-bit pixels declared as carrying alpha.
+QByteArray iconImageAsBmp(const uchar* d, qsizetype avail, qsizetype& maskOffset, long long width, long long height) {
+    const quint32 header = u32(d);
+    const int bits = u16(d + 14);
+    const quint32 compression = header >= 20 ? u32(d + 16) : 0;
+    const quint32 used = header >= 36 ? u32(d + 32) : 0;
+    const bool addAlpha = bits == 32 && compression == 0;
+    const qsizetype colours = bits <= 8 ? qsizetype(used && used < (1u << bits) ? used : 1u << bits) : 0;
+    const qsizetype between = colours * 4 + (compression == 3 && header == 40 ? 12 : 0);
+    const qsizetype xorBytes = (width * bits + 31) / 32 * 4 * height;
+    maskOffset = header + between + xorBytes;
+    QByteArray dib(reinterpret_cast<const char*>(d), std::min<qsizetype>(avail, maskOffset));
+    qToLittleEndian<qint32>(qint32(height), dib.data() + 8);
+    if (addAlpha) {
+        // A 56-byte header with the four masks, then the original pixels.
+        QByteArray h = dib.left(40);
+        qToLittleEndian<quint32>(56, h.data());
+        qToLittleEndian<quint32>(3, h.data() + 16);
+        const quint32 masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+        for (quint32 m : masks) h.append(reinterpret_cast<const char*>(&m), 4);  // little-endian host
+        dib = h + dib.mid(header);
+    }
+    const qsizetype headerNow = addAlpha ? 56 : header;
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<quint32>(quint32(14 + dib.size()), file.data() + 2);
+    qToLittleEndian<quint32>(quint32(14 + headerNow + (addAlpha ? 0 : between)), file.data() + 10);
+    return file + dib;
+}
+
+// The image of an icon stored as a bitmap: the colour image through our reader, then the
+// AND mask makes pixels transparent unless the image has an alpha channel of its own.
+PictureResult fromIconBitmap(const uchar* d, qsizetype avail, const IconImage& im, const QString& subject) {
+    qsizetype maskOffset = 0;
+    const long long w = im.width, h = im.height;
+    const BmpDecodeResult r = decodeBmp(iconImageAsBmp(d, avail, maskOffset, w, h));
+    if (r.image.isNull()) return failure(subject, QStringLiteral("is damaged (%1)").arg(r.error));
+    if (r.image.hasAlphaChannel()) return {Picture(r.image), {}};
+    const qsizetype maskStride = (w + 31) / 32 * 4;
+    if (avail - maskOffset < maskStride * h) return failure(subject, QStringLiteral("is truncated."));
+    QImage img = r.image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        const uchar* m = d + maskOffset + (h - 1 - y) * maskStride;
+        QRgb* px = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (m[x >> 3] & (0x80 >> (x & 7))) px[x] &= 0x00FFFFFFu;
+    }
+    return {Picture(img), {}};
+}
+
+// Icons and cursors (a cursor differs only in its type and the hot spot): the largest image,
+// by area and then by bit depth.
 PictureResult fromIcon(const QByteArray& bytes, const QString& subject, long long maxPixels) {
     const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
@@ -147,20 +203,20 @@ PictureResult fromIcon(const QByteArray& bytes, const QString& subject, long lon
     }
     if (!withinLimits(best.width, best.height, maxPixels)) return tooLarge(subject, best.width, best.height);
     if (!best.whole) return failure(subject, QStringLiteral("is damaged or truncated (its largest image is incomplete)."));
-    // Qt's icon reader wants type 1; a cursor differs only in the type and the hot spot.
-    QByteArray asIcon = bytes;
-    asIcon[2] = 1;
-    asIcon[3] = 0;
-    return fromQt(asIcon, "ico", best.index, subject, maxPixels);
+    const uchar* e = p + 6 + 16 * best.index;
+    const quint32 offset = u32(e + 12);
+    const qsizetype avail = std::min<qsizetype>(u32(e + 8), n - offset);
+    if (!best.png) return fromIconBitmap(p + offset, avail, best, subject);
+    return fromQt(bytes.mid(offset, avail), "png", subject, maxPixels);
 }
 
 PictureResult decode(const QByteArray& bytes, const QString& subject, long long maxPixels) {
     if (bytes.isEmpty()) return failure(subject, QStringLiteral("is empty."));
     switch (detect(bytes)) {
     case Format::Bmp: return fromBmp(bytes, subject, maxPixels);
-    case Format::Jpeg: return fromQt(bytes, "jpeg", -1, subject, maxPixels);
-    case Format::Gif: return fromQt(bytes, "gif", -1, subject, maxPixels);
-    case Format::Png: return fromQt(bytes, "png", -1, subject, maxPixels);
+    case Format::Jpeg: return fromQt(bytes, "jpeg", subject, maxPixels);
+    case Format::Gif: return fromQt(bytes, "gif", subject, maxPixels);
+    case Format::Png: return fromQt(bytes, "png", subject, maxPixels);
     case Format::Icon: return fromIcon(bytes, subject, maxPixels);
     case Format::Metafile:
         return failure(subject, QStringLiteral("is a Windows metafile, a format this program cannot show yet."));

@@ -1,0 +1,25 @@
+// picture-dump IN OUT.png: loads a picture the way the editor does and writes it as PNG, or
+// prints the loader's message and exits 1. For checking the loader against files by hand.
+#include "platform/PictureFiles.h"
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: picture-dump IN OUT.png\n");
+        return 2;
+    }
+    const bv::PictureResult r = bv::LoadPicture(args[1]);
+    if (!r.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.error));
+        return 1;
+    }
+    if (!r.picture.image().save(args[2], "PNG")) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(args[2]));
+        return 1;
+    }
+    std::printf("%s: %d x %d%s\n", qPrintable(args[1]), r.picture.width(), r.picture.height(), r.picture.hasAlpha() ? " with alpha" : "");
+    return 0;
+}

@@ -117,6 +117,7 @@ void frmMain::createControls() {
     }
 
     WallButton = pictureButton(client, "WallButton", 8, 42, QStringLiteral("Mode"), QStringLiteral("app/pbTilemode.jpg"));
+    connect(WallButton, &QPushButton::clicked, this, [this] { WallButton_Click(); });
     Label4 = label(client, "Label4", 42, 40, 41, 17, QStringLiteral("Mode:"), 9, true);
     lbMode = label(client, "lbMode", 42, 56, 33, 17, QStringLiteral("Tile"), 8.25, false);
     Label1 = label(client, "Label1", 86, 40, 89, 17, QStringLiteral("Selected Tile:"), 9, true);

@@ -3,8 +3,12 @@
 #pragma once
 #include "platform/Dialogs.h"
 #include <QString>
+#include <ostream>
 #include <deque>
 #include <vector>
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace bvtest {
 

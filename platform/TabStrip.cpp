@@ -12,6 +12,13 @@ TabStrip::TabStrip(QWidget* parent, const QString& name, const QStringList& capt
     bar_->setObjectName(name + QStringLiteral("_tabs"));
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(false);
+    // Three captions must fit a strip 150 pixels wide, as the palette design has them.
+    bar_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 6px; margin-right: 1px; border: 1px solid #9a9a9a; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
+        "QTabBar::tab:selected { background: #f4f4f4; margin-top: 0px; }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     bar_->setFocusPolicy(Qt::NoFocus);
     for (const QString& c : captions) bar_->addTab(c);
     connect(bar_, &QTabBar::tabBarClicked, this, [this](int i) {

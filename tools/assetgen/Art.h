@@ -69,7 +69,8 @@ QColor villageKey();
 
 // Flagstones of "Abandoned Cathedral": one 19 x 19 stone per 20 x 20 cell, mortar on the last
 // column and row, so Floor, Big Floor and every tile standing on the floor share their edges.
-void cathedralFloor(QImage& img, const QString& seed);
+// Worn stones have cracks; the plain Floor does not.
+void cathedralFloor(QImage& img, const QString& seed, bool worn = true);
 
 // The groups of art; each returns its assets.
 std::vector<Asset> cathedralTiles();

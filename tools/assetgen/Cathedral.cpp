@@ -22,11 +22,11 @@ double blotch(const double grid[5][5], int x, int y) {
 
 // One 19 x 19 stone at (ox, oy) and its mortar on column 19 and row 19 of the cell. The stone's
 // rim is the same on every stone; only the inside varies.
-void flagstone(QImage& img, int ox, int oy, Rng& rng) {
+void flagstone(QImage& img, int ox, int oy, Rng& rng, bool worn) {
     double grid[5][5];
     for (auto& row : grid)
-        for (double& v : row) v = rng.unit() * 14 - 7;
-    const int tone = rng.range(-6, 6);
+        for (double& v : row) v = rng.unit() * 18 - 9;
+    const int tone = rng.range(-7, 7);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             QColor c;
@@ -36,9 +36,10 @@ void flagstone(QImage& img, int ox, int oy, Rng& rng) {
             else c = shade(cc::stone, tone + int(std::lround(blotch(grid, x, y))) + rng.range(-3, 3));
             px(img, ox + x, oy + y, c);
         }
-    // Wear: a few pits, and on some stones a hairline crack.
-    for (int i = rng.range(1, 4); i > 0; --i) px(img, ox + rng.range(2, 16), oy + rng.range(2, 16), shade(cc::stone, -22));
-    if (rng.range(0, 9) < 4) {
+    // Wear: a few pits, and on some stones a hairline crack. The plain Floor, laid over whole
+    // rooms, keeps only faint pits so its repeats do not show.
+    for (int i = rng.range(1, 3); i > 0; --i) px(img, ox + rng.range(2, 16), oy + rng.range(2, 16), shade(cc::stone, worn ? -22 : -12));
+    if (worn && rng.range(0, 9) < 4) {
         int x = rng.range(3, 15), y = rng.range(3, 15);
         const int dx = rng.range(0, 1) ? 1 : -1;
         for (int n = rng.range(4, 8); n > 0; --n) {
@@ -54,11 +55,11 @@ void flagstone(QImage& img, int ox, int oy, Rng& rng) {
 
 }  // namespace
 
-void cathedralFloor(QImage& img, const QString& seed) {
+void cathedralFloor(QImage& img, const QString& seed, bool worn) {
     for (int cy = 0; cy * 20 < img.height(); ++cy)
         for (int cx = 0; cx * 20 < img.width(); ++cx) {
             Rng rng(seed + QStringLiteral("/%1,%2").arg(cx).arg(cy));
-            flagstone(img, cx * 20, cy * 20, rng);
+            flagstone(img, cx * 20, cy * 20, rng, worn);
         }
 }
 
@@ -74,7 +75,7 @@ std::vector<Asset> cathedralTiles() {
             std::exit(1);
         }
         QImage img = canvas(row.pictureW, row.pictureH);
-        cathedralFloor(img, QString::fromLatin1(row.control));
+        cathedralFloor(img, QString::fromLatin1(row.control), qstrcmp(row.control, "pbfloor") != 0);
         Rng rng(QString::fromLatin1(row.control) + QStringLiteral("/art"));
         QPainter p;
         beginSmooth(p, img);

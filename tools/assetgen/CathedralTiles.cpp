@@ -53,17 +53,21 @@ void spikePit(QImage&, QPainter& p, Rng&) {
 }
 
 void trapdoor(QImage&, QPainter& p, Rng& rng) {
-    const QRectF door(3, 3, 13, 13);
+    // A wooden hatch sunk into the floor: dark gap, boards, two iron straps and a ring.
+    const QRectF door(2.5, 2.5, 14, 14);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 28, 26));
+    p.setBrush(QColor(26, 24, 22));
     p.drawRect(door.adjusted(-1, -1, 1, 1));
-    for (int i = 0; i < 3; ++i) woodBoard(p, QRectF(3 + i * 13.0 / 3, 3, 13.0 / 3, 13), shade(cc::wood, rng.range(-10, 8)), false, rng, 0);
+    for (int i = 0; i < 4; ++i) woodBoard(p, QRectF(door.left() + i * 3.5, door.top(), 3.5, 14), shade(cc::wood, rng.range(-4, 14)), false, rng, 0);
     p.setBrush(cc::iron);
-    p.drawRect(QRectF(3, 5, 13, 1.6));
-    p.drawRect(QRectF(3, 12.5, 13, 1.6));
-    p.setPen(QPen(cc::ironLight, 1.0));
+    p.drawRect(QRectF(2.5, 4.5, 10, 2));
+    p.drawRect(QRectF(2.5, 12.5, 10, 2));
+    p.setBrush(cc::ironLight);
+    p.drawRect(QRectF(2.5, 4.5, 10, 0.7));
+    p.drawRect(QRectF(2.5, 12.5, 10, 0.7));
+    p.setPen(QPen(cc::ironLight, 1.1));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(9.5, 9.5), 1.8, 1.8);
+    p.drawEllipse(QPointF(13.5, 9.5), 1.8, 1.8);
 }
 
 void ironGrate(QImage&, QPainter& p, Rng&) {
@@ -153,16 +157,16 @@ void jailbars(QImage&, QPainter& p, Rng&) {
     // A row of bars along the middle of the cell, every 4 pixels, so a line of them runs on.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
-    p.drawRect(QRectF(0, 10, 20, 2.5));
+    p.drawRect(QRectF(0, 10.5, 20, 3));
     p.setBrush(cc::iron);
-    p.drawRect(QRectF(0, 8.5, 20, 2.2));
+    p.drawRect(QRectF(0, 8, 20, 3));
     for (int i = 0; i < 5; ++i) {
-        const QPointF c(2 + i * 4, 9.6);
-        QRadialGradient g(c + QPointF(-0.5, -0.6), 1.9);
+        const QPointF c(2 + i * 4, 9.5);
+        QRadialGradient g(c + QPointF(-0.5, -0.6), 2.2);
         g.setColorAt(0, QColor(190, 196, 206));
         g.setColorAt(1, QColor(30, 34, 40));
         p.setBrush(g);
-        p.drawEllipse(c, 1.6, 1.6);
+        p.drawEllipse(c, 1.9, 1.9);
     }
 }
 
@@ -214,10 +218,10 @@ void treads(QPainter& p, QRectF r, int n, bool alongX, bool darkening) {
         p.setBrush(c);
         p.drawRect(s);
         // The nosing catches the light; the riser below it is in shadow.
-        p.setBrush(shade(c, 30));
+        p.setBrush(shade(c, 40));
         p.drawRect(alongX ? QRectF(s.left(), s.top(), 1, s.height()) : QRectF(s.left(), s.top(), s.width(), 1));
-        p.setBrush(shade(c, -40));
-        p.drawRect(alongX ? QRectF(s.right() - 0.8, s.top(), 0.8, s.height()) : QRectF(s.left(), s.bottom() - 0.8, s.width(), 0.8));
+        p.setBrush(shade(c, -62));
+        p.drawRect(alongX ? QRectF(s.right() - 1, s.top(), 1, s.height()) : QRectF(s.left(), s.bottom() - 1, s.width(), 1));
     }
 }
 

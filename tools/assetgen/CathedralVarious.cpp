@@ -274,15 +274,17 @@ void bloodstain2(QImage&, QPainter& p, Rng& rng) {
     bloodPool(p, QPointF(12.5, 12.5), 3.5, rng, false, 2);
 }
 void bloodstain3(QImage&, QPainter& p, Rng& rng) {
-    // A smear, dragged across the stones: overlapping dabs thinning out along the drag.
+    // A wide wipe of old blood where something was dragged: overlapping dabs along a curve.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 9; ++i) {
-        const double t = i / 8.0;
-        const QPointF c(4.5 + t * 10, 14 - t * 9 + (rng.unit() - 0.5) * 1.2);
-        p.setBrush(QColor(96, 20, 14, 150 - int(t * 60)));
-        p.drawPath(blobPath(c, 2.6 - t * 1.4, 0.3, rng, 6));
+    for (int i = 0; i < 7; ++i) {
+        const double t = i / 6.0;
+        const QPointF c(5 + t * 9.5, 13.5 - t * 8 + std::sin(t * M_PI) * 1.5);
+        p.setBrush(QColor(100, 22, 16, 120));
+        p.drawPath(blobPath(c, 3.0 - t * 0.8, 0.3, rng, 6));
     }
-    bloodPool(p, QPointF(5, 14), 2.6, rng, false, 1);
+    p.setPen(QPen(QColor(66, 10, 8, 150), 0.7));
+    p.drawLine(QPointF(4.5, 12.5), QPointF(14, 5.5));
+    p.drawLine(QPointF(6, 15), QPointF(15, 7.5));
 }
 void blood1(QImage&, QPainter& p, Rng& rng) { bloodPool(p, QPointF(9.5, 9.5), 5.5, rng, true, 5); }
 void blood2(QImage&, QPainter& p, Rng& rng) {

@@ -18,12 +18,14 @@ QImage transpose(const QImage& img) {
     return out;
 }
 
-// A small upright "S", 3 x 5, at (x, y).
-void letterS(QImage& img, int x, int y, QColor c) {
-    static const char* rows[5] = {".##", "#..", ".#.", "..#", "##."};
-    for (int j = 0; j < 5; ++j)
-        for (int i = 0; i < 3; ++i)
-            if (rows[j][i] == '#') px(img, x + i, y + j, c);
+// An upright "S" at (x, y): 4 x 7 across a vertical door, 4 x 6 along a horizontal one.
+void letterS(QImage& img, int x, int y, bool tall, QColor c) {
+    static const char* high[7] = {".##.", "#..#", "#...", ".##.", "...#", "#..#", ".##."};
+    static const char* low[6] = {".##.", "#..#", ".#..", "..#.", "#..#", ".##."};
+    const int n = tall ? 7 : 6;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < 4; ++i)
+            if ((tall ? high : low)[j][i] == '#') px(img, x + i, y + j, c);
 }
 
 // A wall 4 wide and len long: blocks of stone with joints across it, kept away from the ends
@@ -55,21 +57,34 @@ QImage woodDoor(QColor frame, QColor board, QColor band, const QString& seed) {
     return img;
 }
 
-// A secret door: a slab of the wall's own colour with a dashed rim; the "S" is added upright.
-QImage secretSlab(QColor base, QColor rim, const QString& seed) {
+// A secret door: a slab of the wall's own stone, its ends marked by dark joints across the
+// wall; the "S" is added upright.
+QImage secretSlab(QColor base, QColor side, QColor joint, const QString& seed) {
     Rng rng(seed);
     QImage img = canvas(6, 16, base);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const bool edge = x == 0 || x == 5 || y == 0 || y == 15;
-            const bool dash = edge && ((x + y) % 3 != 2);
-            px(img, x, y, dash ? rim : shade(base, rng.range(-5, 5)));
-        }
+        for (int x = 0; x < 6; ++x)
+            px(img, x, y, (y == 0 || y == 15) ? joint : (x == 0 || x == 5) ? side : shade(base, rng.range(-2, 2)));
     return img;
 }
 
 QImage withLetter(QImage img, QColor c) {
-    letterS(img, (img.width() - 3) / 2, (img.height() - 5) / 2, c);
+    const bool tall = img.height() > img.width();
+    letterS(img, (img.width() - 4) / 2, (img.height() - (tall ? 7 : 6)) / 2, tall, c);
+    return img;
+}
+
+// Rough rock and packed earth: blotchy, with pale pebbles and cracks only partway across.
+QImage earthWall(int len, QColor base, const QString& seed) {
+    Rng rng(seed);
+    QImage img = canvas(4, len, base);
+    for (int y = 0; y < len; ++y)
+        for (int x = 0; x < 4; ++x) px(img, x, y, shade(base, rng.range(-10, 10) + ((y / 3 + x) % 2 ? 4 : -4)));
+    for (int y : {4, 9, 15}) {
+        const int from = rng.range(0, 1);
+        for (int x = from; x < from + 3; ++x) px(img, x, y, shade(base, -28));
+    }
+    for (int i = 0; i < 4; ++i) px(img, rng.range(0, 3), rng.range(3, len - 4), shade(base, 34));
     return img;
 }
 
@@ -80,18 +95,22 @@ struct SetLook {
 };
 
 SetLook cathedral() {
-    SetLook s{&cathedralPalette(), {}, {}, {}, QColor(214, 210, 200)};
+    SetLook s{&cathedralPalette(), {}, {}, {}, QColor(226, 222, 212)};
     s.wall = stoneWall(22, QColor(58, 56, 56), QColor(30, 28, 28), 5, "pb/wall");
     s.door = woodDoor(QColor(40, 22, 10), QColor(140, 90, 44), QColor(52, 56, 64), "pb/door");
-    s.secret = secretSlab(QColor(70, 68, 66), QColor(150, 146, 138), "pb/secret");
+    s.secret = secretSlab(QColor(64, 62, 62), QColor(46, 44, 44), QColor(20, 18, 18), "pb/secret");
     return s;
 }
 
 SetLook dungeon() {
-    SetLook s{&dungeonPalette(), {}, {}, {}, QColor(196, 176, 140)};
-    s.wall = stoneWall(22, QColor(54, 42, 32), QColor(22, 16, 12), 9, "pg/wall");
-    s.door = woodDoor(QColor(20, 12, 6), QColor(92, 56, 26), QColor(30, 32, 38), "pg/door");
-    s.secret = secretSlab(QColor(60, 48, 36), QColor(130, 112, 88), "pg/secret");
+    SetLook s{&dungeonPalette(), {}, {}, {}, QColor(214, 196, 160)};
+    s.wall = earthWall(22, QColor(62, 48, 36), "pg/wall");
+    s.door = woodDoor(QColor(18, 10, 4), QColor(96, 58, 28), QColor(34, 36, 42), "pg/door");
+    for (int y : {3, 12}) {  // studs on the iron bands
+        px(s.door, 1, y, QColor(150, 156, 166));
+        px(s.door, 4, y, QColor(150, 156, 166));
+    }
+    s.secret = secretSlab(QColor(66, 52, 40), QColor(48, 36, 26), QColor(18, 12, 8), "pg/secret");
     return s;
 }
 
@@ -116,11 +135,8 @@ SetLook village() {
     for (int y0 : {0, 10, 19})
         for (int y = y0; y < y0 + 3 && y < 22; ++y)
             for (int x = 0; x < 4; ++x) px(s.wall, x, y, (x == 1 && y == y0 + 1) ? postTop : post);
-    // A plank gate with a frame.
-    s.door = canvas(6, 16, QColor(70, 44, 20));
-    for (int y = 1; y < 15; ++y)
-        for (int x = 1; x < 5; ++x) px(s.door, x, y, (y % 4 == 0) ? QColor(120, 80, 40) : QColor(190, 146, 90));
-    for (int y = 2; y < 14; ++y) px(s.door, 1 + (y - 2) * 3 / 11, y, QColor(110, 72, 36));
+    // A gate of pale boards in a dark frame.
+    s.door = woodDoor(QColor(70, 44, 20), QColor(196, 150, 92), QColor(120, 80, 40), "pv/door");
     return s;
 }
 

@@ -98,19 +98,21 @@ void flagstones(QPainter& p, QRectF r, double radius) {
 }
 
 QImage windowIcon() {
+    // A little room plan: flagstones inside dark walls, a door in the bottom wall.
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p;
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    flagstones(p, QRectF(1, 1, 30, 30), 4);
-    // A dark wall along the top and left, with a wooden door in the top wall.
-    p.setBrush(QColor(40, 38, 40));
-    p.drawRoundedRect(QRectF(1, 1, 30, 6), 3, 3);
-    p.drawRoundedRect(QRectF(1, 1, 6, 30), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(34, 32, 36));
+    p.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
+    flagstones(p, QRectF(4, 4, 24, 24), 1);
     p.setPen(QPen(QColor(30, 16, 6), 1));
-    p.setBrush(QColor(164, 104, 48));
-    p.drawRect(QRectF(15.5, 0.5, 9, 7));
+    p.setBrush(QColor(176, 112, 50));
+    p.drawRect(QRectF(11.5, 26.5, 9, 5));
+    p.setPen(QPen(QColor(120, 72, 30), 1));
+    p.drawLine(QPointF(16, 27), QPointF(16, 31));
     p.end();
     return img;
 }
@@ -207,7 +209,7 @@ QImage rotateIcon(bool right) {
     p.drawArc(QRectF(4, 4, 16, 16), 200 * 16, -250 * 16);
     const double a = (200 - 250) * M_PI / 180;
     const QPointF end(12 + 8 * std::cos(a), 12 - 8 * std::sin(a));
-    arrowHead(p, end + QPointF(-1.5, 3.5), 110, 6.5);
+    arrowHead(p, end + QPointF(-2.6, 3.1), 130, 8);
     p.end();
     return img;
 }
@@ -234,8 +236,8 @@ const ToolPicture kTools[] = {
              "...kwwwwwwkkkk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..",
              "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..",
              "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kkkkkkkkkkk..", "................"}},
-    {"Open", {"................", "................", "..........kkk...", ".........k...k.k",
-              "..............kk", ".kkkk........kkk", "kooook..........", "kooooookkkkkkk..",
+    {"Open", {"................", "................", "................", "................",
+              "................", ".kkkk...........", "kooook..........", "kooooookkkkkkk..",
               "kooooooooooook..", "kooookkkkkkkkkkk", "koookyyyyyyyyyk.", "kookyyyyyyyyyk..",
               "kokyyyyyyyyyk...", "kkyyyyyyyyyk....", "kkkkkkkkkkk.....", "................"}},
     {"Save", {"................", ".kkkkkkkkkkkkkk.", ".kbkwwwwwwwwkbk.", ".kbkwwwwwwwwkbk.",

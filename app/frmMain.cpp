@@ -226,8 +226,12 @@ void frmMain::createPalettes() {
         for (int page = 1; page <= pages; ++page) {
             auto* p = new PalettePage(client, QStringLiteral("%1(%2)").arg(QLatin1String(prefixes[set])).arg(page), set, page,
                                       [this](const TileRow& row, PictureBox& box) {
-                                          selectPaletteTile(*selectCtx_, QString::fromUtf8(row.name), box.picture(), row.stampW,
-                                                            row.stampH);
+                                          // Array elements carry their name as the tooltip, read at the click.
+                                          if (arrayElement(row))
+                                              selectArrayTile(*selectCtx_, row.stampW, row.stampH, box.toolTip(), box.picture());
+                                          else
+                                              selectPaletteTile(*selectCtx_, QString::fromUtf8(row.name), box.picture(),
+                                                                row.stampW, row.stampH);
                                       });
             p->setGeometry(16, 224, pageSizes[set][page - 1].width(), pageSizes[set][page - 1].height());
             palettes_.push_back(p);

@@ -1,4 +1,6 @@
 #include "Catalogue.h"
+#include <algorithm>
+#include <iterator>
 
 namespace bv {
 
@@ -62,6 +64,166 @@ constexpr TileRow kCathedral[] = {
     {3, "pbblood3", "Blood 3", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 144, 25, 25},
 };
 
+// "Grave Dungeon": 41-pixel boxes on a 40-pixel side (the portal's box is wider); the box to
+// the right or below lies above.
+constexpr TileRow kDungeon[] = {
+    {1, "pgfloor", "Floor", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 0, 25, 25},
+    {1, "pgtorch", "Torch", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 0, 25, 25},
+    {1, "pgpressureplate", "Pressure Plate", 20, 20, PictureFormat::Bmp4, 20, 20, 48, 0, 25, 25},
+    {1, "pgspikepit", "Spike Pit", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 0, 25, 25},
+    {1, "pgtrapdoor", "Trapdoor", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 0, 25, 25},
+    {1, "pgirongrate", "Iron Grate", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 0, 25, 25},
+    {1, "pg4040", "Big Floor", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 24, 41, 41},
+    {1, "pgcurtain", "Curtain", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 24, 25, 25},
+    {1, "pgsmallfountain", "Small Fountain", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 24, 25, 25},
+    {1, "pgbassin", "Bassin", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 24, 41, 25},
+    {1, "pgjailbars", "Jailbars", 20, 20, PictureFormat::Bmp4, 20, 20, 48, 48, 25, 25},
+    {1, "pgpillar", "Pillar", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 48, 25, 25},
+    {1, "pgpit", "Pit", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 48, 41, 41},
+    {1, "pgstraightstairs", "Straight Stairs", 40, 20, PictureFormat::Bmp8, 40, 20, 0, 72, 41, 25},
+    {1, "pgportal", "Portal", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 72, 49, 25},
+    {1, "pgstairsdown", "Stairs Down", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 96, 41, 41},
+    {1, "pgstairsup", "Stairs Up", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 96, 41, 41},
+    {1, "pgrubble", "Rubble", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 96, 41, 41},
+    {2, "pgroundtable", "Round Table", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 41, 41},
+    {2, "pgsquaretable", "Square Table", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 0, 41, 41},
+    {2, "pgbenchtable", "Bench Table", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 0, 41, 41},
+    {2, "pgdesk", "Wooden Desk", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 41, 41},
+    {2, "pgcrates", "Crates", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 41, 41},
+    {2, "pgwoodenbench", "Wooden Bench", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 48, 41, 25},
+    {2, "pgburnedbench", "Burned Bench", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 72, 41, 25},
+    {2, "pgcloset", "Closet", 20, 40, PictureFormat::Bmp8, 20, 40, 0, 96, 25, 41},
+    {2, "pgchest", "Chest", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 96, 25, 25},
+    {2, "pgbookstand", "Bookstand", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 96, 25, 25},
+    {2, "pgbarrel", "Barrel", 20, 20, PictureFormat::Jpeg, 20, 20, 72, 96, 25, 25},
+    {2, "pgrackedbarrels", "Racked Barrels", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 96, 41, 25},
+    {2, "pgburnedchest", "Burned Chest", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 120, 25, 25},
+    {2, "pgtorturetable", "Torture Table", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 120, 41, 25},
+    {2, "pgbed", "Bed", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 120, 41, 25},
+    {3, "pgpentagram", "Pentagram", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 41, 41},
+    {3, "pgsarcophagus", "Sarcophagus", 20, 40, PictureFormat::Bmp8, 20, 40, 48, 0, 25, 41},
+    {3, "pgtomb", "Tomb", 20, 40, PictureFormat::Bmp8, 20, 40, 72, 0, 25, 41},
+    {3, "pgcoffin", "Coffin", 20, 40, PictureFormat::Bmp8, 20, 40, 96, 0, 25, 41},
+    {3, "pgcoffin2", "Coffin 2", 20, 40, PictureFormat::Bmp8, 20, 40, 120, 0, 25, 41},
+    {3, "pgspiderweb", "Spiderweb", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 41, 41},
+    {3, "pgcocoon", "Cocoon", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 41, 41},
+    {3, "pgdarkness", "Darkness", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 48, 41, 41},
+    {3, "pgskeleton", "Skeleton", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 96, 41, 41},
+    {3, "pgexplodedskeleton", "Exploded Skeleton", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 96, 41, 41},
+    {3, "pgburn1", "Burn 1", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 96, 25, 25},
+    {3, "pgblood1", "Blood 1", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 96, 25, 25},
+    {3, "pgburn2", "Burn 2", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 120, 25, 25},
+    {3, "pgblood2", "Blood 2", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 120, 25, 25},
+    {3, "pgslime1", "Slime 1", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 144, 25, 25},
+    {3, "pgslime2", "Slime 2", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 144, 25, 25},
+    {3, "pgslime3", "Slime 3", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 144, 25, 25},
+    {3, "pgtreasure", "Treasure", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 144, 25, 25},
+    {3, "pgburn3", "Burn 3", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 144, 25, 25},
+    {3, "pgblood3", "Blood 3", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 144, 25, 25},
+};
+
+// "TSR Original": every stamp side one pixel short of its picture's side.
+constexpr TileRow kTsr[] = {
+    {1, "ptelevationsquare", "Elevation Square", 19, 19, PictureFormat::Bmp4, 20, 20, 0, 0, 25, 25},
+    {1, "ptelevationround", "Elevation Round", 19, 19, PictureFormat::Bmp8, 20, 20, 24, 0, 25, 25},
+    {1, "ptpillar", "Pillar", 19, 19, PictureFormat::Bmp8, 20, 20, 48, 0, 25, 25},
+    {1, "ptpittrapopen", "Pit Trap Open", 19, 19, PictureFormat::Bmp8, 20, 20, 72, 0, 25, 25},
+    {1, "ptpittrapclosed", "Pit Trap Closed", 19, 19, PictureFormat::Bmp8, 20, 20, 96, 0, 25, 25},
+    {1, "pttrap", "Trap", 19, 19, PictureFormat::Bmp4, 20, 20, 120, 0, 25, 25},
+    {1, "ptroundstaircase", "Round Staircase", 39, 39, PictureFormat::Bmp8, 40, 40, 0, 24, 49, 49},
+    {1, "ptstaircase", "Staircase", 39, 19, PictureFormat::Bmp4, 40, 20, 48, 24, 49, 25},
+    {1, "ptladder", "Ladder", 19, 19, PictureFormat::Bmp4, 20, 20, 96, 24, 25, 25},
+    {1, "ptstatue", "Statue", 19, 19, PictureFormat::Bmp8, 20, 20, 120, 24, 25, 25},
+    {1, "ptfloorhatch", "Floor Hatch", 19, 19, PictureFormat::Bmp8, 20, 20, 48, 48, 25, 25},
+    {1, "ptceilinghatch", "Ceiling Hatch", 19, 19, PictureFormat::Bmp8, 20, 20, 72, 48, 25, 25},
+    {1, "ptsecrethatch", "Secret Hatch", 19, 19, PictureFormat::Bmp8, 20, 20, 96, 48, 25, 25},
+    {1, "ptfountain", "Fountain", 19, 19, PictureFormat::Bmp8, 20, 20, 120, 48, 25, 25},
+    {1, "ptpool", "Pool", 39, 39, PictureFormat::Bmp8, 40, 40, 0, 72, 49, 49},
+    {1, "ptaltar", "Altar", 39, 19, PictureFormat::Bmp4, 40, 20, 48, 72, 49, 25},
+    {1, "ptbassin", "Bassin", 39, 19, PictureFormat::Bmp8, 40, 20, 96, 72, 49, 25},
+    {1, "ptdebris", "Debris", 39, 19, PictureFormat::Bmp4, 40, 20, 48, 96, 49, 25},
+    {1, "ptbed", "Bed", 39, 19, PictureFormat::Bmp4, 40, 20, 96, 96, 49, 25},
+    {1, "ptcrevasse", "Crevasse", 59, 19, PictureFormat::Bmp8, 60, 20, 0, 120, 73, 25},
+    {1, "ptchest", "Chest", 19, 19, PictureFormat::Bmp8, 20, 20, 72, 120, 25, 25},
+    {1, "pttable", "Table", 19, 19, PictureFormat::Bmp8, 20, 20, 96, 120, 25, 25},
+    {1, "ptfireplace", "Fireplace", 19, 19, PictureFormat::Bmp4, 20, 20, 120, 120, 25, 25},
+};
+
+// "Classic Village": the elements of three box arrays.
+constexpr TileRow kVillage[] = {
+    {1, "pvtiles(0)", "Grass", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 49, 49},
+    {1, "pvtiles(1)", "Dirt", 40, 40, PictureFormat::Bmp4, 40, 40, 48, 0, 49, 49},
+    {1, "pvtiles(17)", "Water", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 0, 49, 49},
+    {1, "pvtiles(5)", "Road", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 49, 49},
+    {1, "pvtiles(4)", "Junction", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 49, 49},
+    {1, "pvtiles(16)", "Water Corner 2", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 48, 49, 49},
+    {1, "pvtiles(6)", "Bend", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 96, 49, 49},
+    {1, "pvtiles(3)", "Crossroads", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 96, 49, 49},
+    {1, "pvtiles(14)", "Water Corner 1", 40, 40, PictureFormat::Jpeg, 40, 40, 96, 96, 49, 49},
+    {1, "pvtiles(2)", "Road End", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 144, 49, 49},
+    {1, "pvtiles(18)", "Dirt Border Road", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 144, 49, 25},
+    {1, "pvtiles(13)", "Water Border", 40, 20, PictureFormat::Bmp8, 40, 20, 96, 144, 49, 25},
+    {1, "pvtiles(10)", "Dirt Border", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 168, 49, 25},
+    {1, "pvtiles(11)", "Dirt Corner", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 168, 25, 25},
+    {1, "pvtiles(12)", "Dirt Corner Large", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 168, 25, 25},
+    {2, "pvbuildings(0)", "Simple Hut", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 0, 49, 49},
+    {2, "pvbuildings(1)", "Hut", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 0, 49, 49},
+    {2, "pvbuildings(6)", "Tower", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 0, 49, 49},
+    {2, "pvbuildings(2)", "Simple House", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 48, 49, 49},
+    {2, "pvbuildings(3)", "House", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 48, 49, 49},
+    {2, "pvbuildings(4)", "Large House", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 48, 49, 49},
+    {2, "pvbuildings(5)", "Large Villa", 60, 40, PictureFormat::Bmp8, 60, 40, 0, 96, 73, 49},
+    {2, "pvbuildings(9)", "Ruins", 60, 40, PictureFormat::Bmp8, 60, 40, 72, 96, 73, 49},
+    {2, "pvbuildings(8)", "Crypt", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 144, 49, 49},
+    {2, "pvbuildings(7)", "Shrine", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 144, 49, 49},
+    {2, "pvbuildings(10)", "Small Cave", 40, 40, PictureFormat::Jpeg, 40, 40, 96, 144, 49, 49},
+    {3, "pvvarious(0)", "Barrels", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 0, 25, 25},
+    {3, "pvvarious(1)", "Crates", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 0, 25, 25},
+    {3, "pvvarious(2)", "Rock 1", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 0, 25, 25},
+    {3, "pvvarious(3)", "Rock 2", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 0, 25, 25},
+    {3, "pvvarious(13)", "Purple Flowers", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 0, 25, 25},
+    {3, "pvvarious(14)", "Red Flowers", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 0, 25, 25},
+    {3, "pvvarious(5)", "Sheep", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 24, 49, 49},
+    {3, "pvvarious(8)", "Rock Grave", 20, 40, PictureFormat::Bmp8, 20, 40, 48, 24, 25, 49},
+    {3, "pvvarious(4)", "Grave", 20, 40, PictureFormat::Bmp8, 20, 40, 72, 24, 25, 49},
+    {3, "pvvarious(6)", "Tree 1", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 24, 49, 49},
+    {3, "pvvarious(7)", "Well", 40, 40, PictureFormat::Bmp8, 40, 40, 0, 72, 49, 49},
+    {3, "pvvarious(11)", "Pond", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 72, 49, 49},
+    {3, "pvvarious(10)", "Tree 2", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 72, 49, 49},
+    {3, "pvvarious(19)", "Wall", 20, 20, PictureFormat::Gif, 20, 20, 0, 120, 25, 25},
+    {3, "pvvarious(20)", "Wall Corner", 20, 20, PictureFormat::Gif, 20, 20, 24, 120, 25, 25},
+    {3, "pvvarious(24)", "Small Dock", 40, 40, PictureFormat::Bmp8, 40, 40, 48, 120, 49, 49},
+    {3, "pvvarious(12)", "Forest", 40, 40, PictureFormat::Bmp8, 40, 40, 96, 120, 49, 49},
+    {3, "pvvarious(21)", "Wall Gate", 40, 20, PictureFormat::Gif, 40, 20, 0, 144, 49, 25},
+    {3, "pvvarious(9)", "Hedge", 20, 20, PictureFormat::Jpeg, 20, 20, 0, 168, 25, 25},
+    {3, "pvvarious(18)", "Hedge Corner", 20, 20, PictureFormat::Jpeg, 20, 20, 24, 168, 25, 25},
+    {3, "pvvarious(23)", "Boat", 40, 20, PictureFormat::Bmp8, 40, 20, 48, 168, 49, 25},
+    {3, "pvvarious(17)", "Shrub 1", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 168, 25, 25},
+    {3, "pvvarious(28)", "Shrub 2", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 168, 25, 25},
+    {3, "pvvarious(25)", "Wheat", 20, 20, PictureFormat::Bmp8, 20, 20, 0, 192, 25, 25},
+    {3, "pvvarious(26)", "Wheat Border", 20, 20, PictureFormat::Bmp8, 20, 20, 24, 192, 25, 25},
+    {3, "pvvarious(27)", "Wheat Corner", 20, 20, PictureFormat::Bmp8, 20, 20, 48, 192, 25, 25},
+    {3, "pvvarious(22)", "Small Boat", 20, 20, PictureFormat::Bmp8, 20, 20, 72, 192, 25, 25},
+    {3, "pvvarious(15)", "Campfire", 20, 20, PictureFormat::Bmp8, 20, 20, 96, 192, 25, 25},
+    {3, "pvvarious(16)", "Burning Campfire", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 192, 25, 25},
+};
+
+// Where boxes overlap, the later one in this order lies above. "TSR Original" gives its order
+// front to back; five "Classic Village" boxes lie above the neighbour whose picture line they hide.
+constexpr const char* kTsrFrontToBack[] = {
+    "pttable", "ptstatue", "ptsecrethatch", "ptpool", "ptfountain", "ptfireplace", "ptchest", "ptbed",
+    "ptbassin", "ptaltar", "ptceilinghatch", "ptfloorhatch", "ptdebris", "ptcrevasse", "ptladder", "ptstaircase",
+    "ptroundstaircase", "pttrap", "ptpittrapclosed", "ptpittrapopen", "ptpillar", "ptelevationround", "ptelevationsquare"};
+
+struct Above {
+    const char* upper;
+    const char* lower;
+};
+constexpr Above kVillageAbove[] = {{"pvtiles(17)", "pvtiles(16)"},
+                                   {"pvvarious(13)", "pvvarious(6)"},
+                                   {"pvvarious(14)", "pvvarious(13)"},
+                                   {"pvvarious(8)", "pvvarious(4)"},
+                                   {"pvvarious(18)", "pvvarious(23)"}};
 
 }  // namespace
 
@@ -72,8 +234,46 @@ QString tilePicturePath(int tileSet, const TileRow& row) {
 std::span<const TileRow> tileSetRows(int tileSet) {
     switch (tileSet) {
     case 0: return kCathedral;
+    case 1: return kDungeon;
+    case 2: return kTsr;
+    case 3: return kVillage;
     default: return {};
     }
+}
+
+}  // namespace bv
+
+namespace bv {
+
+std::vector<int> stackingOrder(int tileSet) {
+    const std::span<const TileRow> rows = tileSetRows(tileSet);
+    auto indexOf = [&](const char* control) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (QLatin1String(rows[i].control) == QLatin1String(control)) return int(i);
+        return -1;
+    };
+    std::vector<int> order;
+    if (tileSet == 2) {
+        for (auto it = std::rbegin(kTsrFrontToBack); it != std::rend(kTsrFrontToBack); ++it) order.push_back(indexOf(*it));
+        return order;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) order.push_back(int(i));
+    if (tileSet == 3) {
+        // Each upper box goes just above its lower neighbour, so it covers nothing else.
+        for (const Above& a : kVillageAbove) {
+            const int upper = indexOf(a.upper), lower = indexOf(a.lower);
+            order.erase(std::find(order.begin(), order.end(), upper));
+            order.insert(std::find(order.begin(), order.end(), lower) + 1, upper);
+        }
+    }
+    return order;
+}
+
+std::optional<ArrayElement> arrayElement(const TileRow& row) {
+    const QString c = QString::fromLatin1(row.control);
+    const int open = c.indexOf('(');
+    if (open < 0 || !c.endsWith(')')) return std::nullopt;
+    return ArrayElement{c.left(open), c.mid(open + 1, c.size() - open - 2).toInt()};
 }
 
 }  // namespace bv

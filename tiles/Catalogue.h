@@ -5,12 +5,14 @@
 #include "assets/assets.h"
 #include "canvas/Pieces.h"
 #include <QString>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace bv {
 
 // One palette tile. The box reaches beyond the picture to the right and below (boxW x boxH);
-// boxes later in a set's table lie above earlier ones where they overlap.
+// where boxes overlap, stackingOrder() says which lies above.
 struct TileRow {
     int page;             // tab number, 1-based
     const char* control;  // palette box name, e.g. "pbfloor"; for arrays "pvtiles(5)"
@@ -25,6 +27,16 @@ struct TileRow {
 // Asset path (relative to assets/) of a tile's or piece's picture.
 QString tilePicturePath(int tileSet, const TileRow& row);
 
-std::span<const TileRow> tileSetRows(int tileSet);  // empty for sets not yet in the catalogue
+std::span<const TileRow> tileSetRows(int tileSet);  // empty for "Custom"
+
+// The rows of a set in stacking order, back to front: where boxes overlap, a later one lies above.
+std::vector<int> stackingOrder(int tileSet);
+
+// An element of a box array ("pvtiles(5)": array "pvtiles", index 5); nullopt for a single box.
+struct ArrayElement {
+    QString array;
+    int index;
+};
+std::optional<ArrayElement> arrayElement(const TileRow& row);
 
 }  // namespace bv

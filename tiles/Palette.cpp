@@ -15,7 +15,7 @@ PalettePage::PalettePage(QWidget* parent, const QString& name, int tileSet, int 
     setFrameShape(QFrame::NoFrame);
     initAssets();
     const Color bg = paletteBackground();
-    // Created in catalogue order: each new child lies above the ones before it.
+    std::vector<PictureBox*> byRow(tileSetRows(tileSet).size(), nullptr);
     for (const TileRow& row : tileSetRows(tileSet)) {
         if (row.page != page) continue;
         auto* box = new PictureBox(this, QString::fromLatin1(row.control));
@@ -28,7 +28,11 @@ PalettePage::PalettePage(QWidget* parent, const QString& name, int tileSet, int 
         const TileRow* r = &row;
         box->onClick = [onPick, r, box] { onPick(*r, *box); };
         boxes_.push_back(box);
+        byRow[size_t(&row - tileSetRows(tileSet).data())] = box;
     }
+    // Raised back to front, so where boxes overlap the upper one shows whole and takes the click.
+    for (int i : stackingOrder(tileSet))
+        if (byRow[size_t(i)]) byRow[size_t(i)]->raise();
 }
 
 PictureBox* PalettePage::box(const QString& control) const {

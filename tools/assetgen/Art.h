@@ -74,6 +74,9 @@ void cathedralFloor(QImage& img, const QString& seed, bool worn = true);
 
 // The groups of art; each returns its assets.
 std::vector<Asset> cathedralTiles();
+std::vector<Asset> dungeonTiles();
+std::vector<Asset> tsrTiles();
+std::vector<Asset> villageTiles();
 std::vector<Asset> pieces();
 std::vector<Asset> windowArt();
 

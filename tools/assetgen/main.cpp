@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<art::Asset> assets;
-    for (auto group : {art::cathedralTiles(), art::pieces(), art::windowArt()})
+    for (auto group : {art::cathedralTiles(), art::dungeonTiles(), art::tsrTiles(), art::villageTiles(), art::pieces(),
+                       art::windowArt()})
         for (art::Asset& a : group) assets.push_back(std::move(a));
 
     if (!check.isEmpty()) {

@@ -1,0 +1,8 @@
+// The tiles of "Grave Dungeon".
+#include "Art.h"
+
+namespace art {
+
+std::vector<Asset> dungeonTiles() { return {}; }
+
+}  // namespace art

@@ -38,7 +38,10 @@ void PictureBox::setPicture(const Picture& p) {
     rebuildImage();
 }
 
-Picture PictureBox::image() const { return Picture(hDC().image()); }
+Picture PictureBox::image() const {
+    const QImage& all = hDC().image();
+    return Picture(extent_ == all.size() ? all : all.copy(QRect(QPoint(0, 0), extent_)));
+}
 
 static bool roundedSize(double v, int& out) {
     if (!(v >= 0) || v > 1e7) return false;  // negative or NaN refused
@@ -88,6 +91,7 @@ void PictureBox::rebuildImage() {
     const int w = std::max(ScaleWidth(), picture_.width());
     const int h = std::max(ScaleHeight(), picture_.height());
     surface_ = Surface(w, h, backColor_);
+    extent_ = QSize(w, h);
     if (!picture_.isNull()) {
         QPainter p(&surface_.image());
         // Transparent parts of a picture (icons) show the background.
@@ -116,6 +120,7 @@ void PictureBox::setMousePointer(int shape) {
 
 void PictureBox::growImage() const {
     // The persistent image only grows, so shrinking never throws drawing away.
+    extent_ = extent_.expandedTo(QSize(ScaleWidth(), ScaleHeight()));
     const int w = std::max(surface_.width(), ScaleWidth());
     const int h = std::max(surface_.height(), ScaleHeight());
     if (w != surface_.width() || h != surface_.height()) surface_.resize(w, h, backColor_);

@@ -1,9 +1,11 @@
 // A picture box: a widget with a stored picture and a persistent image.
 //
 // The persistent image (Image, drawn on through hDC) is the stored picture at the top-left on
-// the background colour, plus everything drawn since. It is at least the drawing area: growing
-// the box grows it, shrinking the box keeps what lies outside (it shows again when the box
-// grows). Assigning a picture or Cls rebuilds it at the larger of the drawing area and the picture.
+// the background colour, plus everything drawn since. Its size is the larger of the stored
+// picture and the largest drawing area the box has had since the image was last rebuilt:
+// growing the box grows it, shrinking the box never throws drawing away, and an opened picture
+// larger than the box is kept whole. Assigning a picture or Cls rebuilds it. The drawing surface
+// may reach beyond that size (drawing there shows when the box grows) but Image leaves it out.
 //
 // Mouse events report positions in drawing-area pixels: a mouse-down gives the one button that
 // went down (1 left, 2 right, 4 middle), a move the mask of held buttons. While a button that went
@@ -30,6 +32,7 @@ public:
     void setPicture(const Picture& p);
     // A copy of the persistent image, taken now.
     Picture image() const;
+    QSize imageSize() const { growImage(); return extent_; }
     Surface& hDC() { growImage(); return surface_; }
     const Surface& hDC() const { growImage(); return surface_; }
 
@@ -93,6 +96,7 @@ private:
 
     Picture picture_;
     mutable Surface surface_;
+    mutable QSize extent_;
     Color backColor_ = 0x00FFFFFF;
     bool border_ = false;
     bool autoSize_ = false;

@@ -139,9 +139,19 @@ void decodeRows(const uchar* data, qsizetype stride, const Header& h, const QRgb
         case 16:
             for (int x = 0; x < w; ++x) d[x] = lut[u16(s + 2 * x)];
             break;
-        case 24:
-            for (int x = 0; x < w; ++x, s += 3) d[x] = 0xFF000000u | (uint(s[2]) << 16) | (uint(s[1]) << 8) | s[0];
+        case 24: {
+            // Four pixels from three 32-bit loads; the top byte of each is forced opaque.
+            int x = 0;
+            for (; x + 4 <= w; x += 4, s += 12) {
+                const quint32 a = u32(s), b = u32(s + 4), c = u32(s + 8);
+                d[x] = 0xFF000000u | a;
+                d[x + 1] = 0xFF000000u | (a >> 24) | (b << 8);
+                d[x + 2] = 0xFF000000u | (b >> 16) | (c << 16);
+                d[x + 3] = 0xFF000000u | (c >> 8);
+            }
+            for (; x < w; ++x, s += 3) d[x] = 0xFF000000u | (uint(s[2]) << 16) | (uint(s[1]) << 8) | s[0];
             break;
+        }
         case 32:
             if (defaultRgb32) {
                 for (int x = 0; x < w; ++x) d[x] = 0xFF000000u | u32(s + 4 * x);

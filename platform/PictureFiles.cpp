@@ -109,8 +109,9 @@ IconImage describeIconImage(const uchar* p, qsizetype n, int index) {
     const qsizetype avail = std::min<qsizetype>(length, n - offset);
     const uchar* d = p + offset;
     if (avail >= 26 && std::memcmp(d, "\x89PNG\r\n\x1a\n", 8) == 0) {
-        im.width = qFromBigEndian<quint32>(d + 16);
-        im.height = qFromBigEndian<quint32>(d + 20);
+        // PNG sizes are 31-bit; keeping them there keeps the area within 64 bits.
+        im.width = qFromBigEndian<quint32>(d + 16) & 0x7FFFFFFF;
+        im.height = qFromBigEndian<quint32>(d + 20) & 0x7FFFFFFF;
         const int channels[] = {1, 0, 3, 1, 2, 0, 4};
         im.depth = d[24] * (d[25] < 7 ? channels[d[25]] : 0);
         im.whole = avail >= 33;

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 #include "assets/assets.h"
+#include "canvas/CanvasKeys.h"
 #include "canvas/Pieces.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
@@ -126,6 +127,10 @@ void frmMain::createControls() {
     RotateLeft = pictureButton(client, "RotateLeft", 8, 120, QStringLiteral("Rotate Left"), QStringLiteral("app/RotateLeft.jpg"));
     FlipHorizontal = pictureButton(client, "FlipHorizontal", 128, 88, QStringLiteral("Flip Horizontal"), QStringLiteral("app/FlipHorizontal.jpg"));
     Rotate = pictureButton(client, "Rotate", 128, 120, QStringLiteral("Rotate Right"), QStringLiteral("app/Rotate.jpg"));
+    connect(FlipVertical, &QPushButton::clicked, this, [this] { FlipVertical_Click(); });
+    connect(RotateLeft, &QPushButton::clicked, this, [this] { RotateLeft_Click(); });
+    connect(FlipHorizontal, &QPushButton::clicked, this, [this] { FlipHorizontal_Click(); });
+    connect(Rotate, &QPushButton::clicked, this, [this] { Rotate_Click(); });
 
     Picture1 = new PictureBox(client, QStringLiteral("Picture1"));
     Picture1->setGeometry(55, 88, 60, 60);
@@ -182,6 +187,7 @@ void frmMain::createControls() {
     Canvas->setFocusPolicy(Qt::StrongFocus);
     Canvas->onMouseDown = [this](int b, int s, float x, float y) { Canvas_MouseDown(b, s, x, y); };
     Canvas->onMouseMove = [this](int b, int s, float x, float y) { Canvas_MouseMove(b, s, x, y); };
+    Canvas->onKeyDown = [this](int& key, int& shift) { Canvas_KeyDown(key, shift); };
     Shape1 = new Shape(Canvas, QStringLiteral("Shape1"));
     Shape1->setVisible(false);
     pbTempText = new PictureBox(Canvas, QStringLiteral("pbTempText"));
@@ -211,6 +217,8 @@ void frmMain::createControls() {
     tileSetCtx_ = std::make_unique<TileSetControls>(TileSetControls{
         *TileSetSelector, *TabStrip1, *TabStrip2, *TabStrip3, *TabStrip4, Frame1, Frame3, Frame4, *Frame2, *Frame5,
         CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->update(); }});
+    transformCtx_ = std::make_unique<TransformContext>(TransformContext{
+        *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }});
     docCtx_ = std::make_unique<DocumentContext>(
         DocumentContext{*this, *Canvas, dialogs_, *dlgCommonDialog, MapFileName, HasFileName, snapshot, undo});
 }
@@ -476,6 +484,18 @@ void frmMain::Canvas_MouseMove(int buttons, int shift, float x, float y) { bv::C
 void frmMain::WallButton_Click() { bv::WallButton_Click(*modeCtx_); }
 void frmMain::StampText() {}
 
+void frmMain::Canvas_KeyDown(int keyCode, int shift) {
+    bv::Canvas_KeyDown({[this] { Canvas->setMousePointer(PointerCrosshair); }, [this] { Rotate_Click(); },
+                        [this] { RotateLeft_Click(); }, [this] { FlipHorizontal_Click(); }, [this] { FlipVertical_Click(); },
+                        [this] { mnuFileOpen_Click(); }, [this] { WallButton_Click(); }},
+                       keyCode, shift);
+}
+
+void frmMain::FlipHorizontal_Click() { bv::FlipHorizontal_Click(*transformCtx_); }
+void frmMain::FlipVertical_Click() { bv::FlipVertical_Click(*transformCtx_); }
+void frmMain::Rotate_Click() { bv::Rotate_Click(*transformCtx_); }
+void frmMain::RotateLeft_Click() { bv::RotateLeft_Click(*transformCtx_); }
+
 // ---------------------------------------------------------------- tile sets
 
 void frmMain::TileSetSelector_Click() { bv::TileSetSelector_Click(*tileSetCtx_); }
@@ -515,7 +535,10 @@ void frmMain::mnuFilePrint_Click() {}
 void frmMain::mnuFileExit_Click() { close(); }
 void frmMain::mnuEditUndo_Click() { bv::mnuEditUndo_Click(*docCtx_); }
 void frmMain::mnuToolsOptions_Click() {}
-void frmMain::mnuToolsInsertText_Click() {}
+void frmMain::mnuToolsInsertText_Click() {
+    Canvas->setMousePointer(PointerIBeam);
+    Canvas->setFocus(Qt::OtherFocusReason);
+}
 void frmMain::mnuHelpAbout_Click() {}
 
 // Every way of closing the window comes here: File > Exit, the close box, the window system.

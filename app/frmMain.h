@@ -9,6 +9,7 @@
 #include "platform/StatusText.h"
 #include "tiles/SelectedTile.h"
 #include "tiles/TileSetSelector.h"
+#include "tiles/Transforms.h"
 #include <QMainWindow>
 #include <QMap>
 #include <array>
@@ -108,6 +109,11 @@ public:
     void Canvas_MouseMove(int buttons, int shift, float x, float y);
     void hideTileCursor();  // the pointer-move handlers of the controls around the canvas
     void WallButton_Click();
+    void Canvas_KeyDown(int keyCode, int shift);
+    void FlipHorizontal_Click();
+    void FlipVertical_Click();
+    void Rotate_Click();
+    void RotateLeft_Click();
     void TileSetSelector_Click();
     void TabStrip1_Click();
     void TabStrip3_Click();
@@ -145,6 +151,7 @@ public:
     ModeContext& modeContext() { return *modeCtx_; }
     SelectContext& selectContext() { return *selectCtx_; }
     DocumentContext& documentContext() { return *docCtx_; }
+    TransformContext& transformContext() { return *transformCtx_; }
     Dialogs& dialogs() { return dialogs_; }
     PalettePage* palettePage(int tileSet, int page) const;
 
@@ -167,6 +174,7 @@ private:
     std::unique_ptr<SelectContext> selectCtx_;
     std::unique_ptr<TileSetControls> tileSetCtx_;
     std::unique_ptr<DocumentContext> docCtx_;
+    std::unique_ptr<TransformContext> transformCtx_;
     std::vector<PalettePage*> palettes_;
     std::vector<QWidget*> cursorHiders_;
     bool loaded_ = false;

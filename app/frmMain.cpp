@@ -219,6 +219,7 @@ void frmMain::createControls() {
         CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->update(); }});
     transformCtx_ = std::make_unique<TransformContext>(TransformContext{
         *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }});
+    newMapCtx_ = std::make_unique<NewMapContext>(NewMapContext{*this, *Canvas, *pbclear, dialogs_, HasFileName, HasGrid, settings});
     docCtx_ = std::make_unique<DocumentContext>(
         DocumentContext{*this, *Canvas, dialogs_, *dlgCommonDialog, MapFileName, HasFileName, snapshot, undo});
 }
@@ -526,7 +527,7 @@ void frmMain::mnuViewStatusBar_Click() {
     Form_Resize();
 }
 
-void frmMain::mnuFileNew_Click() {}
+void frmMain::mnuFileNew_Click() { bv::mnuFileNew_Click(*newMapCtx_); }
 void frmMain::mnuFileOpen_Click() { bv::mnuFileOpen_Click(*docCtx_); }
 void frmMain::mnuFileSave_Click() { bv::mnuFileSave_Click(*docCtx_); }
 void frmMain::mnuFileSaveAs_Click() { bv::mnuFileSaveAs_Click(*docCtx_); }

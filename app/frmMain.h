@@ -5,6 +5,7 @@
 #include "canvas/MapCanvas.h"
 #include "canvas/UndoSnapshot.h"
 #include "documents/MapDocument.h"
+#include "documents/NewMap.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusText.h"
 #include "tiles/SelectedTile.h"
@@ -96,6 +97,7 @@ public:
     bool HasFileName = false;
     QString MapFileName;
     bool HasGrid = false;
+    NewMapSettings settings;  // CanvasColor, GridLineColor and ShowGrid of the last New
     qint16 TextX = 0, TextY = 0;
     StatusText status;
     UndoSnapshot snapshot;
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<TileSetControls> tileSetCtx_;
     std::unique_ptr<DocumentContext> docCtx_;
     std::unique_ptr<TransformContext> transformCtx_;
+    std::unique_ptr<NewMapContext> newMapCtx_;
     std::vector<PalettePage*> palettes_;
     std::vector<QWidget*> cursorHiders_;
     bool loaded_ = false;

@@ -128,6 +128,12 @@ void PictureBox::growImage() const {
 
 void PictureBox::resizeEvent(QResizeEvent*) { growImage(); }
 
+void PictureBox::reserveSurface(int w, int h) {
+    growImage();
+    if (w > surface_.width() || h > surface_.height())
+        surface_.resize(std::max(w, surface_.width()), std::max(h, surface_.height()), backColor_);
+}
+
 void PictureBox::paintEvent(QPaintEvent* e) {
     growImage();
     QPainter p(this);

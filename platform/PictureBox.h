@@ -33,6 +33,9 @@ public:
     // A copy of the persistent image, taken now.
     Picture image() const;
     QSize imageSize() const { growImage(); return extent_; }
+    // Makes the drawing surface at least w x h (new parts take the background colour) without
+    // changing the box or its image's size: what is drawn there shows when the box grows.
+    void reserveSurface(int w, int h);
     Surface& hDC() { growImage(); return surface_; }
     const Surface& hDC() const { growImage(); return surface_; }
 

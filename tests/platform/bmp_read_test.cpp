@@ -15,7 +15,7 @@ void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at)
 
 // What goes into a generated bitmap. `raw` gives each pixel's stored value (an index, or the
 // bits of a 16/32-bit pixel, or 0xRRGGBB for 24 bits).
-struct Spec {
+struct Layout {
     int header = 40;
     int bits = 24;
     quint32 compression = 0;
@@ -26,7 +26,7 @@ struct Spec {
     std::function<quint32(int, int)> raw;
 };
 
-QByteArray rows(const Spec& s) {
+QByteArray rows(const Layout& s) {
     const int stride = (s.width * s.bits + 31) / 32 * 4;
     QByteArray out(stride * s.height, '\0');
     for (int r = 0; r < s.height; ++r) {
@@ -44,7 +44,7 @@ QByteArray rows(const Spec& s) {
     return out;
 }
 
-QByteArray build(const Spec& s, const QByteArray& pixels) {
+QByteArray build(const Layout& s, const QByteArray& pixels) {
     const bool masksAfter = s.header == 40 && !s.masks.isEmpty();
     const int entry = s.header == 12 ? 3 : 4;
     const int offBits = 14 + s.header + (masksAfter ? 4 * int(s.masks.size()) : 0) + entry * int(s.palette.size());
@@ -81,7 +81,7 @@ QByteArray build(const Spec& s, const QByteArray& pixels) {
     return b + pixels;
 }
 
-QByteArray build(const Spec& s) { return build(s, rows(s)); }
+QByteArray build(const Layout& s) { return build(s, rows(s)); }
 
 QList<QRgb> palette(int n) {
     QList<QRgb> p;
@@ -94,7 +94,7 @@ quint32 corner(int x, int y, int bit) { return ((x + 2 * y) >> bit) & 1; }
 
 struct Case {
     const char* name;
-    Spec spec;
+    Layout layout;
     std::function<QRgb(int, int)> expected;
     bool alpha = false;
 };
@@ -105,7 +105,7 @@ std::vector<Case> cases() {
         for (int header : {12, 16, 40, 52, 56, 64, 108, 124}) {
             for (bool topDown : {false, true}) {
                 if (topDown && header == 12) continue;  // OS/2 1.x sizes are unsigned
-                Spec s;
+                Layout s;
                 s.header = header;
                 s.bits = bits;
                 s.topDown = topDown;
@@ -119,7 +119,7 @@ std::vector<Case> cases() {
     const auto rgbBytes = [](int x, int y) { return qRgb(x * 50 + 3, y * 80 + 7, (x * y * 29) % 256); };
     for (int header : {16, 40, 64, 124}) {
         for (bool topDown : {false, true}) {
-            Spec s;
+            Layout s;
             s.header = header;
             s.topDown = topDown;
             s.raw = [rgbBytes](int x, int y) { return rgbBytes(x, y) & 0xFFFFFF; };
@@ -133,7 +133,7 @@ std::vector<Case> cases() {
         return qRgb(corner(x, y, 0) * 255, corner(x, y, 1) * 255, corner(x, y, 2) * 255);
     };
     {
-        Spec s;  // 16 bits, default 5-5-5, the top bit unused
+        Layout s;  // 16 bits, default 5-5-5, the top bit unused
         s.bits = 16;
         s.raw = [](int x, int y) { return 0x8000u | corner(x, y, 0) * 0x7C00 | corner(x, y, 1) * 0x3E0 | corner(x, y, 2) * 0x1F; };
         c.push_back({"16-bit 555", s, cornerRgb});
@@ -151,7 +151,7 @@ std::vector<Case> cases() {
         c.push_back({"16-bit 4444", s, [cornerRgb](int x, int y) { return (cornerRgb(x, y) & 0xFFFFFF) | (x % 2 ? 0xFF000000u : 0); }, true});
     }
     {
-        Spec s;  // 32 bits with the channels in another order
+        Layout s;  // 32 bits with the channels in another order
         s.bits = 32;
         s.compression = 3;
         s.masks = {0xFF, 0xFF00, 0xFF0000};
@@ -179,15 +179,15 @@ std::vector<Case> cases() {
 
 TEST(BmpRead, EveryDepthAndHeaderKind) {
     for (const Case& c : cases()) {
-        SCOPED_TRACE(::testing::Message() << c.name << " bits " << c.spec.bits << " header " << c.spec.header
-                                          << (c.spec.topDown ? " top-down" : ""));
-        const BmpDecodeResult r = decodeBmp(build(c.spec));
+        SCOPED_TRACE(::testing::Message() << c.name << " bits " << c.layout.bits << " header " << c.layout.header
+                                          << (c.layout.topDown ? " top-down" : ""));
+        const BmpDecodeResult r = decodeBmp(build(c.layout));
         ASSERT_FALSE(r.image.isNull()) << r.error.toStdString();
         EXPECT_TRUE(r.error.isEmpty());
         EXPECT_EQ(r.image.format(), c.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        ASSERT_EQ(r.image.size(), QSize(c.spec.width, c.spec.height));
-        for (int y = 0; y < c.spec.height; ++y)
-            for (int x = 0; x < c.spec.width; ++x) {
+        ASSERT_EQ(r.image.size(), QSize(c.layout.width, c.layout.height));
+        for (int y = 0; y < c.layout.height; ++y)
+            for (int x = 0; x < c.layout.width; ++x) {
                 const QRgb want = c.alpha ? c.expected(x, y) : (c.expected(x, y) | 0xFF000000u);
                 ASSERT_EQ(r.image.pixel(x, y), want) << "at " << x << "," << y;
             }
@@ -195,7 +195,7 @@ TEST(BmpRead, EveryDepthAndHeaderKind) {
 }
 
 TEST(BmpRead, ScalesOddBitFieldsToFullRange) {
-    Spec s;  // 2-3-1 bits: every level spread evenly over 0..255
+    Layout s;  // 2-3-1 bits: every level spread evenly over 0..255
     s.bits = 16;
     s.compression = 3;
     s.width = 8;
@@ -231,7 +231,7 @@ TEST(BmpRead, RunLengthEncodedPicturesAndTheirSkippedPixels) {
     };
     for (const auto& c : rle) {
         SCOPED_TRACE(c.name);
-        Spec s;
+        Layout s;
         s.bits = c.bits;
         s.compression = c.compression;
         s.width = 4;
@@ -248,7 +248,7 @@ TEST(BmpRead, RunLengthEncodedPicturesAndTheirSkippedPixels) {
 }
 
 TEST(BmpRead, BadFilesGiveTheirReasonAndNoPicture) {
-    Spec s24;
+    Layout s24;
     s24.raw = [](int x, int y) { return quint32(x * 1000 + y); };
     const QByteArray good = build(s24);
     const auto withField = [&](int at, quint32 v, int size = 4) {
@@ -257,17 +257,17 @@ TEST(BmpRead, BadFilesGiveTheirReasonAndNoPicture) {
         else put16(b, at, quint16(v));
         return b;
     };
-    Spec rle;
+    Layout rle;
     rle.bits = 8;
     rle.compression = 1;
     rle.palette = palette(4);
     const QByteArray rleCut = build(rle, QByteArray::fromHex("0301 00"));
-    Spec gaps;
+    Layout gaps;
     gaps.bits = 16;
     gaps.compression = 3;
     gaps.masks = {0xF0F, 0xF0, 0};
     gaps.raw = [](int, int) { return 0u; };
-    Spec rleDown = rle;
+    Layout rleDown = rle;
     rleDown.topDown = true;
     const struct {
         const char* name;
@@ -311,7 +311,7 @@ TEST(BmpRead, BadFilesGiveTheirReasonAndNoPicture) {
 
 TEST(BmpRead, GarbageAfterTheSignatureNeverGivesAPicture) {
     // Every prefix of a valid file, and the file with single bytes damaged, come back cleanly.
-    Spec s;
+    Layout s;
     s.bits = 8;
     s.palette = palette(256);
     s.raw = [](int x, int y) { return quint32(x + y); };
@@ -332,7 +332,7 @@ TEST(BmpRead, GarbageAfterTheSignatureNeverGivesAPicture) {
 
 TEST(BmpRead, LooksLikeBmpFromTheBytes) {
     EXPECT_TRUE(looksLikeBmp(QByteArray("BM")));
-    Spec s;
+    Layout s;
     s.raw = [](int, int) { return 0u; };
     EXPECT_TRUE(looksLikeBmp(build(s)));
     EXPECT_FALSE(looksLikeBmp(QByteArray("BMW is not a bitmap, it is a car maker")));

@@ -142,16 +142,27 @@ void DrawLine(Surface& s, int x1, int y1, int x2, int y2, Color c) {
         }
         return;
     }
-    // Bresenham for the rest.
-    long long dx = std::llabs((long long)x2 - x1), dy = -std::llabs((long long)y2 - y1);
-    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    long long err = dx + dy;
-    int x = x1, y = y1;
-    while (!(x == x2 && y == y2)) {
-        SetPixelV(s, x, y, c);
-        long long e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+    // The rest: the pixel at step k along the longer axis follows from k alone (the same pixels
+    // as stepping an error term), so only the steps that land on the surface are visited.
+    const unsigned long long dx = std::llabs((long long)x2 - x1), dy = std::llabs((long long)y2 - y1);
+    const bool xMajor = dx >= dy;
+    const unsigned long long steps = xMajor ? dx : dy, minorSpan = xMajor ? dy : dx;
+    const long long major0 = xMajor ? x1 : y1, minor0 = xMajor ? y1 : x1;
+    const int majorDir = (xMajor ? x1 < x2 : y1 < y2) ? 1 : -1, minorDir = (xMajor ? y1 < y2 : x1 < x2) ? 1 : -1;
+    const long long limit = xMajor ? s.width() : s.height();
+    long long k0 = majorDir > 0 ? -major0 : major0 - (limit - 1);
+    long long k1 = majorDir > 0 ? limit - major0 : major0 + 1;
+    k0 = std::max(k0, 0LL);
+    k1 = std::min(k1, (long long)steps);
+    for (long long k = k0; k < k1; ++k) {
+        // The minor offset is k * minorSpan / steps rounded, halves away from the start; the
+        // product fits 64 bits unsigned for any two int end points.
+        const unsigned long long p = (unsigned long long)k * minorSpan;
+        const long long off = (long long)(p / steps + (2 * (p % steps) >= steps ? 1 : 0));
+        // Both lie between the end points, so within int.
+        const int major = int(major0 + majorDir * k), minor = int(minor0 + minorDir * off);
+        if (xMajor) SetPixelV(s, major, minor, c);
+        else SetPixelV(s, minor, major, c);
     }
 }
 

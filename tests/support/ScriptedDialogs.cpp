@@ -74,7 +74,9 @@ bool ScriptedDialogs::next(Expected::Kind kind, const char* what, Expected& out)
     return true;
 }
 
-int ScriptedDialogs::MsgBox(QWidget*, const QString& text, int style, const QString& title) {
+int ScriptedDialogs::MsgBox(QWidget*, const QString& text, int style, const QString& asked) {
+    // The title the user sees: a box without one carries the program's title, as the real one does.
+    const QString title = asked.isEmpty() ? bv::kProgramTitle : asked;
     seen_.push_back({Expected::Message, text, style, title, {}});
     Expected e;
     if (!next(Expected::Message, text.toUtf8().constData(), e)) return style == bv::vbOKOnly ? bv::vbOK : bv::vbCancel;

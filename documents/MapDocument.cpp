@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QHash>
+#include <QWindow>
 #include <QWidget>
 
 namespace bv {
@@ -110,10 +112,16 @@ bool Form_Unload(DocumentContext& ctx) {
         // window open so the map is not lost.
         if (mnuFileSave_Click(ctx) == SaveResult::Failed) return false;
     }
-    // The other windows close in the reverse order of their opening.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (*it != &ctx.form && (*it)->isVisible() && (*it)->isWindow() && !(*it)->inherits("QMenu")) (*it)->close();
+    // The other windows close in the reverse order of their opening. The top-level widgets come
+    // from a hash set in no useful order; the window list keeps the order the windows were made in.
+    QHash<QWindow*, QWidget*> widgetOf;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle()) widgetOf.insert(w->windowHandle(), w);
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* w = widgetOf.value(*it);
+        if (w && w != &ctx.form && w->isVisible() && !w->inherits("QMenu")) w->close();
+    }
     ctx.snapshot.remove();
     return true;
 }

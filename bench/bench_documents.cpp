@@ -1,0 +1,224 @@
+// The map commands on a 1920 x 1080 map, each next to its floor in the same run: Save next to
+// writing the same bytes with a plain QFile (and with the parts of a save alone), Open next to
+// reading the bytes, Undo (load and show) next to reading the snapshot's bytes. Ratios at the end.
+#include "documents/MapDocument.h"
+#include "platform/Bmp.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureFiles.h"
+#include "platform/Raster.h"
+#include "settings/StartDir.h"
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+// Answers every message with OK and every open dialog with one file.
+class SilentDialogs : public bv::Dialogs {
+public:
+    QString openPath;
+    int MsgBox(QWidget*, const QString&, int, const QString&) override { return bv::vbOK; }
+    bool ShowOpen(QWidget*, bv::CommonDialogState& cd) override {
+        cd.FileName = openPath;
+        return true;
+    }
+    bool ShowSave(QWidget*, bv::CommonDialogState& cd) override { return !cd.FileName.isEmpty(); }
+    bool ShowColor(QWidget*, bv::CommonDialogState&) override { return false; }
+    bool ShowFont(QWidget*, bv::CommonDialogState&) override { return false; }
+    bool ShowPrinter(QWidget*, bv::CommonDialogState&) override { return false; }
+    QString BrowseForFolder(QWidget*, const QString&) override { return {}; }
+};
+
+// The controls the document commands work on, with a drawn map on the canvas.
+struct Editor {
+    QTemporaryDir dir;
+    QWidget form;
+    bv::PictureBox* canvas = new bv::PictureBox(&form, QStringLiteral("Canvas"));
+    SilentDialogs dialogs;
+    bv::CommonDialog dlg{dialogs, &form};
+    QString MapFileName;
+    bool HasFileName = true;
+    bv::UndoSnapshot snapshot{dir.path()};
+    bv::UndoAvailability undo;
+    bv::DocumentContext ctx{form, *canvas, dialogs, dlg, MapFileName, HasFileName, snapshot, undo};
+
+    Editor() {
+        bv::setStartDir(dir.path());
+        MapFileName = dir.filePath(QStringLiteral("map.bmp"));
+        dialogs.openPath = MapFileName;
+        form.resize(kW, kH);
+        canvas->setWidth(kW);
+        canvas->setHeight(kH);
+        // Cells of a few colours with a changing detail, as tiles give.
+        bv::Surface& s = canvas->hDC();
+        for (int y = 0; y < kH; y += 20)
+            for (int x = 0; x < kW; x += 20) {
+                bv::FillBox(s, x, y, x + 19, y + 19, bv::RGB((x / 20 * 41) & 255, (y / 20 * 67) & 255, 128));
+                bv::SetPixelV(s, x + 7, y + 9, bv::RGB(x & 255, y & 255, (x + y) & 255));
+            }
+        form.show();
+        // Painting starts once the window is exposed.
+        for (int i = 0; i < 20 && !form.windowHandle()->isExposed(); ++i) QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+
+// Made in main, after the application object, and gone before it.
+std::unique_ptr<Editor> theEditor;
+Editor& editor() { return *theEditor; }
+
+const QByteArray& mapBytes() {
+    static const QByteArray bytes = bv::encodeBmp24(editor().canvas->image().image());
+    return bytes;
+}
+
+qint64 bytesPer(benchmark::State& state) { return state.iterations() * mapBytes().size(); }
+
+void Save_Map(benchmark::State& state) {
+    Editor& e = editor();
+    for (auto _ : state)
+        if (bv::mnuFileSave_Click(e.ctx) != bv::SaveResult::Saved) state.SkipWithError("not saved");
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void WriteSameBytes_Floor(benchmark::State& state) {
+    const QString p = editor().dir.filePath(QStringLiteral("plain.bmp"));
+    for (auto _ : state) {
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(mapBytes()) != mapBytes().size())
+            state.SkipWithError("cannot write");
+    }
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+// The parts of a save alone, to tell where its time goes.
+void Part_CanvasImage(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(editor().canvas->image().image().constBits());
+}
+
+void Part_Encode(benchmark::State& state) {
+    const QImage img = editor().canvas->image().image();
+    for (auto _ : state) benchmark::DoNotOptimize(bv::encodeBmp24(img).constData());
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void Part_SaveFileCommit(benchmark::State& state) {
+    const QString p = editor().dir.filePath(QStringLiteral("committed.bmp"));
+    for (auto _ : state) {
+        QSaveFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(mapBytes()) != mapBytes().size() || !f.commit())
+            state.SkipWithError("cannot commit");
+    }
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void Open_Map(benchmark::State& state) {
+    Editor& e = editor();
+    bv::SavePicture(e.canvas->image(), e.MapFileName);
+    for (auto _ : state) {
+        bv::mnuFileOpen_Click(e.ctx);
+        benchmark::DoNotOptimize(e.canvas->hDC().image().constBits());
+    }
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+// Reading a file's bytes whole: the floor of anything that loads it.
+void readBytes(benchmark::State& state, const QString& path) {
+    for (auto _ : state) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
+        benchmark::DoNotOptimize(f.readAll().constData());
+    }
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void ReadSameBytes_Floor(benchmark::State& state) { readBytes(state, editor().MapFileName); }
+
+// The parts of an open alone: decoding the file, and the canvas taking the picture.
+void Part_LoadPicture(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bv::LoadPicture(editor().MapFileName).picture.image().constBits());
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void Part_SetPicture(benchmark::State& state) {
+    const bv::Picture pic = bv::LoadPicture(editor().MapFileName).picture;
+    for (auto _ : state) {
+        editor().canvas->setPicture(pic);
+        benchmark::DoNotOptimize(editor().canvas->hDC().image().constBits());
+    }
+}
+
+// Undo as the user sees it: the snapshot loaded onto the canvas and painted.
+void Undo_LoadAndShow(benchmark::State& state) {
+    Editor& e = editor();
+    e.snapshot.write(e.canvas->image());
+    for (auto _ : state) {
+        bv::mnuEditUndo_Click(e.ctx);
+        e.canvas->repaint();
+    }
+    state.SetBytesProcessed(bytesPer(state));
+}
+
+void ReadSnapshotBytes_Floor(benchmark::State& state) { readBytes(state, editor().snapshot.filePath()); }
+
+// The show alone: a paint of the whole canvas.
+void Part_Repaint(benchmark::State& state) {
+    for (auto _ : state) editor().canvas->repaint();
+}
+
+// Each floor runs right after its command, on the file the command used.
+BENCHMARK(Save_Map)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSameBytes_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_CanvasImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_Encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_SaveFileCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open_Map)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSameBytes_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_LoadPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_SetPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(Undo_LoadAndShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSnapshotBytes_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Part_Repaint)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean time of every benchmark for the ratios printed after the console table.
+class TimesKept : public benchmark::ConsoleReporter {
+public:
+    std::vector<std::pair<std::string, double>> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) times.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
+    }
+    double of(const std::string& name) const {
+        for (const auto& [n, t] : times)
+            if (n == name) return t;
+        return 0;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    theEditor = std::make_unique<Editor>();
+    TimesKept kept;
+    benchmark::RunSpecifiedBenchmarks(&kept);
+    for (const auto& [command, floor] : {std::pair{"Save_Map", "WriteSameBytes_Floor"}, {"Save_Map", "Part_SaveFileCommit"},
+                                         {"Open_Map", "ReadSameBytes_Floor"}, {"Undo_LoadAndShow", "ReadSnapshotBytes_Floor"}}) {
+        const double a = kept.of(command), b = kept.of(floor);
+        if (a > 0 && b > 0) std::printf("%s / %s = %.2fx\n", command, floor, a / b);
+    }
+    theEditor.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -87,6 +87,11 @@ bool StretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
 bool TransparentBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
                     Color key) {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
+    if (&dst == &src) {
+        // Within one surface the rectangles may overlap: read the source as it was.
+        const Surface before = src;
+        return TransparentBlt(dst, x, y, w, h, before, sx, sy, sw, sh, key);
+    }
     const QRgb k = toQRgb(key);
     auto put = [k](QRgb& d, QRgb s) {
         if ((s | 0xFF000000u) != k) d = s;

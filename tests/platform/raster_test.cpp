@@ -114,18 +114,28 @@ TEST(BitBlt, RefusesOtherRasterOperations) {
 }
 
 TEST(BitBlt, OverlappingCopyWithinOneSurfaceInEveryDirection) {
-    // A 9 x 7 block moved by up to four pixels every way, also partly off the surface.
-    for (int cornerX : {0, 5, 11})
-        for (int cornerY : {0, 4, 9})
-            for (int dy = -4; dy <= 4; ++dy)
-                for (int dx = -4; dx <= 4; ++dx) {
-                    SCOPED_TRACE("from (" + std::to_string(cornerX) + ", " + std::to_string(cornerY) + ") by (" +
-                                 std::to_string(dx) + ", " + std::to_string(dy) + ")");
-                    Surface s = pattern(20, 16, 3), want = pattern(20, 16, 3);
-                    referenceCopy(want, cornerX + dx, cornerY + dy, 9, 7, want, cornerX, cornerY);
-                    BitBlt(s, cornerX + dx, cornerY + dy, 9, 7, s, cornerX, cornerY);
-                    ASSERT_EQ(difference(s, want), "");
-                }
+    // A 9 x 7 block moved by up to four pixels every way, also partly off the surface; the
+    // keyed copy likewise, over a surface with key pixels scattered in it.
+    const Color key = RGB(0, 255, 0);
+    Surface start = pattern(20, 16, 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x * 3 + y) % 5 == 0) start.setPixel(x, y, key);
+    for (bool keyed : {false, true})
+        for (int cornerX : {0, 5, 11})
+            for (int cornerY : {0, 4, 9})
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dx = -4; dx <= 4; ++dx) {
+                        SCOPED_TRACE(std::string(keyed ? "TransparentBlt" : "BitBlt") + " from (" +
+                                     std::to_string(cornerX) + ", " + std::to_string(cornerY) + ") by (" +
+                                     std::to_string(dx) + ", " + std::to_string(dy) + ")");
+                        Surface s = start, want = start;
+                        const int x = cornerX + dx, y = cornerY + dy;
+                        referenceCopy(want, x, y, 9, 7, want, cornerX, cornerY, keyed ? &key : nullptr);
+                        if (keyed) TransparentBlt(s, x, y, 9, 7, s, cornerX, cornerY, 9, 7, key);
+                        else BitBlt(s, x, y, 9, 7, s, cornerX, cornerY);
+                        ASSERT_EQ(difference(s, want), "");
+                    }
 }
 
 namespace {

@@ -348,3 +348,64 @@ TEST_F(Documents, CancelledOpenAndSaveAsChangeNothing) {
     EXPECT_EQ(state(), before);
     EXPECT_EQ(docs::readFile(good), bytes);
 }
+
+TEST_F(Documents, AMapFolderLongerThanTheBufferIsCutTo2047Characters) {
+    const QByteArray folder = "/" + QByteArray(2999, 'm');
+    docs::writeSettings("[Map]\nDir=" + folder + "\n");
+    dialogs.expectOpenCancel();
+    w->mnuFileOpen_Click();
+    EXPECT_EQ(lastDialog().state.InitDir, QString::fromLatin1(folder.left(2047)));
+}
+
+TEST_F(Documents, OpenTakesAnyPictureWhateverItsExtension) {
+    // A JPEG under a name of its own: it becomes the map, and Save writes a bitmap there.
+    QImage photo(120, 80, QImage::Format_RGB32);
+    photo.fill(qRgb(250, 250, 250));
+    const QString path = here(QStringLiteral("scan.map"));
+    ASSERT_TRUE(photo.save(path, "JPEG", 100));
+    const QByteArray snapshotBytes = docs::readFile(w->snapshot.filePath());
+    openMap(path);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Brimvault - scan.map"));
+    EXPECT_TRUE(w->HasFileName);
+    const QImage shown = canvasImage();
+    EXPECT_NEAR(qRed(shown.pixel(60, 40)), 250, 3);
+    // Open writes no snapshot and leaves Undo as it was.
+    EXPECT_EQ(docs::readFile(w->snapshot.filePath()), snapshotBytes);
+    EXPECT_FALSE(w->toolbarButtons[6]->isEnabled());
+
+    dialogs.expectMessage(QStringLiteral("Map saved as ") + path, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));
+    w->mnuFileSave_Click();
+    EXPECT_TRUE(docs::readFile(path).startsWith("BM"));
+    EXPECT_EQ(docs::mapFile(path), canvasImage());
+}
+
+namespace {
+// Scripted dialogs that, when the program reports a saved map, look at the file right then.
+class DialogsCheckingTheFile : public bvtest::ScriptedDialogs {
+public:
+    QImage canvasAtSave;
+    QImage fileWhenTold;
+    int MsgBox(QWidget* owner, const QString& text, int style, const QString& title) override {
+        const QString prefix = QStringLiteral("Map saved as ");
+        if (text.startsWith(prefix)) fileWhenTold = docs::mapFile(text.mid(prefix.size()));
+        return ScriptedDialogs::MsgBox(owner, text, style, title);
+    }
+};
+}  // namespace
+
+TEST(DocumentsSavedNotice, ComesOnlyOnceTheFileIsWhole) {
+    DialogsCheckingTheFile checking;
+    frmMain win(checking);
+    win.Load();
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    docs::drawMarks(win.Canvas->hDC());
+    const QString path = here(QStringLiteral("whole.bmp"));
+    docs::writeMapFile(path, RGB(1, 1, 1));  // an earlier file of that name
+    win.MapFileName = path;
+    win.HasFileName = true;
+    checking.expectMessage(QStringLiteral("Map saved as ") + path, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));
+    win.mnuFileSave_Click();
+    checking.verifyAllShown();
+    EXPECT_EQ(checking.fileWhenTold, win.Canvas->hDC().image());
+}

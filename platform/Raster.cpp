@@ -55,6 +55,23 @@ bool scaledCopy(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     return true;
 }
 
+// One row of a keyed copy. A select, not a branch (text and wall pictures mix key and ink too
+// finely to predict), four pixels at a time. s and d may overlap only when they are equal.
+void keyedRow(QRgb* d, const QRgb* s, int w, QRgb key) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const Four alpha = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u}, k = {key, key, key, key};
+    int c = 0;
+    for (; c + 4 <= w; c += 4) {
+        Four sv, dv;
+        std::memcpy(&sv, s + c, sizeof sv);
+        std::memcpy(&dv, d + c, sizeof dv);
+        const Four keep = (Four)((sv | alpha) == k);
+        dv = (dv & keep) | (sv & ~keep);
+        std::memcpy(d + c, &dv, sizeof dv);
+    }
+    for (; c < w; ++c) d[c] = (s[c] | 0xFF000000u) != key ? s[c] : d[c];
+}
+
 }  // namespace
 
 bool BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, std::uint32_t rop) {
@@ -101,7 +118,7 @@ bool TransparentBlt(Surface& dst, int x, int y, int w, int h, const Surface& src
         for (int r = 0; r < h; ++r) {
             const QRgb* s = src.scanLine(sy + r) + sx;
             QRgb* d = dst.scanLine(y + r) + x;
-            for (int c = 0; c < w; ++c) put(d[c], s[c]);
+            keyedRow(d, s, w, k);
         }
         dst.markDirty(QRect(x, y, w, h));
         return true;

@@ -238,15 +238,19 @@ TEST(TransparentBlt, KeepsTheDestinationUnderTheKeyColour) {
 }
 
 TEST(TransparentBlt, ComparesTheKeyAsRgbOnly) {
-    Surface src(3, 1, kBlack), dst(3, 1, kWhite);
     // Stored with a cleared alpha byte, and a key with its high byte set: both are still green.
+    // Wide enough that some pixels go four at a time and some one by one.
+    Surface src(7, 1, kBlack), dst(7, 1, kWhite);
     src.scanLine(0)[0] = 0x0000FF00u;
     src.setPixel(1, 0, RGB(0, 255, 0));
     src.setPixel(2, 0, RGB(0, 254, 0));
-    TransparentBlt(dst, 0, 0, 3, 1, src, 0, 0, 3, 1, 0x7F00FF00);
-    EXPECT_EQ(GetPixel(dst, 0, 0), kWhite);
-    EXPECT_EQ(GetPixel(dst, 1, 0), kWhite);
-    EXPECT_EQ(GetPixel(dst, 2, 0), RGB(0, 254, 0));
+    src.scanLine(0)[3] = 0x00030201u;
+    src.scanLine(0)[4] = 0x0000FF00u;
+    src.setPixel(5, 0, RGB(1, 255, 0));
+    src.setPixel(6, 0, RGB(0, 255, 0));
+    TransparentBlt(dst, 0, 0, 7, 1, src, 0, 0, 7, 1, 0x7F00FF00);
+    const Color want[] = {kWhite, kWhite, RGB(0, 254, 0), RGB(3, 2, 1), kWhite, RGB(1, 255, 0), kWhite};
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(GetPixel(dst, x, 0), want[x]) << x;
 }
 
 TEST(TransparentBlt, WhiteKeyOverAText) {

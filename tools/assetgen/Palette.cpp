@@ -191,6 +191,12 @@ const Palette& villagePalette() {
         q.ramp({QColor(50, 34, 18), QColor(140, 110, 70), QColor(226, 206, 160)}, 32); // dirt, thatch
         q.ramp({QColor(20, 22, 28), QColor(90, 96, 108), QColor(190, 196, 206)}, 24);  // iron
         q.add(QColor(0, 0, 0)).add(QColor(255, 255, 255));
+        q.ramp({QColor(10, 30, 60), QColor(40, 96, 152), QColor(150, 200, 230)}, 18);   // water
+        q.ramp({QColor(60, 16, 8), QColor(164, 66, 38), QColor(236, 150, 110)}, 14);    // roof tiles
+        q.ramp({QColor(120, 20, 0), QColor(240, 120, 16), QColor(255, 240, 160)}, 10);  // fire
+        q.ramp({QColor(150, 110, 30), QColor(214, 178, 82), QColor(246, 224, 150)}, 4);  // wheat
+        q.ramp({QColor(70, 24, 96), QColor(150, 74, 196), QColor(230, 190, 250)}, 4);   // flowers
+        q.add(QColor(214, 36, 40)).add(QColor(236, 70, 80)).add(QColor(250, 226, 90));
         while (q.size() < 256) q.add(QColor(0, 0, 0));
         return q;
     }();

@@ -156,3 +156,94 @@ TEST(Assets, VillageWallsShowTheMapOnlyBesideTheFence) {
         EXPECT_GT(shown, 0) << "the map shows through beside the fence";
     }
 }
+
+namespace {
+
+QString villagePath(const char* control) {
+    for (const TileRow& row : tileSetRows(3))
+        if (qstrcmp(row.control, control) == 0) return tilePicturePath(3, row);
+    return {};
+}
+
+// The transparent colour a GIF's Graphic Control Extension declares, or -1 for none.
+int gifTransparentIndex(const QByteArray& b) {
+    const int at = b.indexOf(QByteArray("\x21\xf9\x04", 3));
+    if (at < 0 || at + 7 > b.size()) return -1;
+    return (uchar(b[at + 3]) & 1) ? uchar(b[at + 6]) : -1;
+}
+
+QImage anyPicture(const QString& path) {
+    const QByteArray b = readAsset(path);
+    return (looksLikeBmp(b) ? decodeBmp(b).image : QImage::fromData(b)).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TEST(Assets, EveryVillageTileHasItsFormatAndSize) {
+    ASSERT_EQ(tileSetRows(3).size(), 55u);
+    initAssets();
+    for (const TileRow& row : tileSetRows(3)) {
+        SCOPED_TRACE(row.control);
+        EXPECT_EQ(row.pictureW, row.stampW);
+        EXPECT_EQ(row.pictureH, row.stampH);
+        const QString path = tilePicturePath(3, row);
+        if (bitsOf(row.format)) {
+            expectBmp(path, bitsOf(row.format), row.pictureW, row.pictureH);
+            continue;
+        }
+        QImageReader reader(assetPath(path));
+        EXPECT_EQ(reader.format(), QByteArray(row.format == PictureFormat::Gif ? "gif" : "jpeg"));
+        const QImage img = reader.read();
+        ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(img.size(), QSize(row.pictureW, row.pictureH));
+        if (row.format != PictureFormat::Gif) continue;
+        // A transparent colour is declared, but every pixel is opaque and none has its colour.
+        const QByteArray b = readAsset(path);
+        const int key = gifTransparentIndex(b);
+        ASSERT_GE(key, 0) << "declares a transparent colour";
+        ASSERT_GT(b.size(), 13 + 3 * key + 2);
+        ASSERT_TRUE(uchar(b[10]) & 0x80) << "has a global colour table";
+        const QRgb keyColour = qRgb(uchar(b[13 + 3 * key]), uchar(b[14 + 3 * key]), uchar(b[15 + 3 * key]));
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x) {
+                ASSERT_EQ(qAlpha(argb.pixel(x, y)), 255) << x << "," << y;
+                ASSERT_NE(argb.pixel(x, y) | 0xff000000u, keyColour) << x << "," << y;
+            }
+    }
+}
+
+TEST(Assets, VillageRoadsMeetOnTheGrid) {
+    // Every road leaves its tile 16 pixels wide, centred on the 40-pixel side, with grass to
+    // either side, so roads, bends, junctions, crossroads and ends join however they are turned.
+    struct Case {
+        const char* control;
+        bool top, bottom, left, right;
+    };
+    const Case cases[] = {
+        {"pvtiles(5)", true, true, false, false},  {"pvtiles(4)", true, true, false, true},
+        {"pvtiles(3)", true, true, true, true},    {"pvtiles(6)", false, true, false, true},
+        {"pvtiles(2)", false, true, false, false}, {"pvtiles(18)", true, false, false, false},
+    };
+    auto dirt = [](QRgb c) { return qRed(c) > qGreen(c); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QImage img = anyPicture(villagePath(c.control));
+        ASSERT_EQ(img.width(), 40);
+        const int h = img.height();
+        auto edge = [&](bool road, auto at, int length) {
+            for (int i = 0; i < length; ++i) {
+                const bool middle = i >= 14 && i <= 25, beside = i <= 9 || i >= 30;
+                if (road && middle) EXPECT_TRUE(dirt(at(i))) << "road at " << i;
+                if (road && beside) EXPECT_FALSE(dirt(at(i))) << "grass beside the road at " << i;
+                if (!road) EXPECT_FALSE(dirt(at(i))) << "grass at " << i;
+            }
+        };
+        edge(c.top, [&](int i) { return img.pixel(i, 0); }, 40);
+        if (h == 40) {  // "Dirt Border Road" is dirt along its bottom
+            edge(c.bottom, [&](int i) { return img.pixel(i, h - 1); }, 40);
+            edge(c.left, [&](int i) { return img.pixel(0, i); }, 40);
+            edge(c.right, [&](int i) { return img.pixel(39, i); }, 40);
+        }
+    }
+}

@@ -148,13 +148,14 @@ const Palette& dungeonPalette() {
     static const Palette p = [] {
         Palette q;
         q.ramp({QColor(10, 8, 6), QColor(74, 60, 46), QColor(170, 150, 124)}, 64);      // earth and rock
-        q.ramp({QColor(12, 12, 14), QColor(80, 80, 86), QColor(190, 190, 196)}, 40);    // stone
+        q.ramp({QColor(12, 11, 10), QColor(82, 77, 72), QColor(184, 176, 166)}, 40);    // stone
         q.ramp({QColor(24, 12, 4), QColor(92, 54, 24), QColor(176, 126, 72)}, 32);      // wood
         q.ramp({QColor(16, 18, 22), QColor(70, 76, 86), QColor(160, 168, 180)}, 24);    // iron
         q.ramp({QColor(36, 0, 0), QColor(130, 10, 8), QColor(230, 90, 80)}, 24);        // blood
         q.ramp({QColor(6, 30, 4), QColor(60, 140, 20), QColor(190, 250, 120)}, 24);     // slime
         q.ramp({QColor(90, 80, 62), QColor(220, 210, 184), QColor(250, 246, 232)}, 24); // bone
-        q.ramp({QColor(60, 12, 0), QColor(220, 90, 10), QColor(255, 226, 140)}, 22);    // fire
+        q.ramp({QColor(60, 12, 0), QColor(220, 90, 10), QColor(255, 226, 140)}, 14);    // fire
+        q.ramp({QColor(70, 44, 0), QColor(200, 150, 30), QColor(255, 236, 150)}, 8);     // gold
         q.add(QColor(0, 0, 0)).add(QColor(255, 255, 255));
         while (q.size() < 256) q.add(QColor(0, 0, 0));
         return q;

@@ -4,6 +4,7 @@
 #include "tiles/Catalogue.h"
 #include <QFont>
 #include <QHash>
+#include <algorithm>
 
 namespace art {
 
@@ -53,10 +54,33 @@ void blt(QImage& map, int x, int y, const QImage& src, int w, int h, const QRgb*
         }
 }
 
-QImage palettePage(int page, const QHash<QString, QImage>& looks) {
-    QImage img = canvas(145, 169, kPage);
-    for (const bv::TileRow& row : bv::tileSetRows(0))
-        if (row.page == page) blt(img, row.left, row.top, looks.value(bv::tilePicturePath(0, row)), row.pictureW, row.pictureH);
+// A palette page as the palette shows it: each box, in stacking order, paints its margin in
+// the page's colour and its picture at its top-left corner, so a box above hides the picture
+// line of a neighbour it reaches into.
+QSize pageSize(int set) {
+    int bottom = 161;
+    for (const bv::TileRow& row : bv::tileSetRows(set)) bottom = std::max(bottom, row.top + row.boxH);
+    return QSize(142, bottom);
+}
+
+int pageCount(int set) {
+    int pages = 0;
+    for (const bv::TileRow& row : bv::tileSetRows(set)) pages = std::max(pages, row.page);
+    return pages;
+}
+
+QImage palettePage(int set, int page, const QHash<QString, QImage>& looks) {
+    const QSize size = pageSize(set);
+    QImage img = canvas(size.width(), size.height(), kPage);
+    const std::span<const bv::TileRow> rows = bv::tileSetRows(set);
+    for (int i : bv::stackingOrder(set)) {
+        const bv::TileRow& row = rows[size_t(i)];
+        if (row.page != page) continue;
+        const QImage picture = looks.value(bv::tilePicturePath(set, row));
+        for (int y = row.top; y < row.top + row.boxH; ++y)
+            for (int x = row.left; x < row.left + row.boxW; ++x) px(img, x, y, kPage);
+        blt(img, row.left, row.top, picture, row.pictureW, row.pictureH);
+    }
     return img;
 }
 
@@ -97,13 +121,15 @@ QImage blankMap(int w, int h, QColor back, QColor grid) {
     return map;
 }
 
+// Stamps a tile of the set at cell (cx, cy), its stamp size only, as the editor does.
+void stamp(QImage& map, int set, const QHash<QString, QImage>& looks, const char* control, int cx, int cy) {
+    for (const bv::TileRow& row : bv::tileSetRows(set))
+        if (qstrcmp(row.control, control) == 0) blt(map, cx * 20, cy * 20, looks.value(bv::tilePicturePath(set, row)), row.stampW, row.stampH);
+}
+
 QImage cathedralSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     QImage map = blankMap(400, 240, Qt::white, QColor(200, 200, 200));
-    auto tile = [&](const char* control, int cx, int cy) {
-        for (const bv::TileRow& row : bv::tileSetRows(0))
-            if (qstrcmp(row.control, control) == 0)
-                blt(map, cx * 20, cy * 20, looks.value(bv::tilePicturePath(0, row)), row.stampW, row.stampH);
-    };
+    auto tile = [&](const char* control, int cx, int cy) { stamp(map, 0, looks, control, cx, cy); };
     // Floors: plain floor and big floor mixed, to show they join.
     for (int y = 1; y <= 9; ++y)
         for (int x = 1; x <= 18; ++x) tile("pbfloor", x, y);
@@ -123,6 +149,58 @@ QImage cathedralSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     doorH(map, s.doorH, 10, 6);
     doorH(map, s.secretH, 6, 16);
     doorV(map, s.secretV, 19, 2);
+    return map;
+}
+
+// A crypt of "Grave Dungeon": a hall of mixed floors and a cell block behind bars.
+QImage dungeonSample(const QHash<QString, QImage>& looks, const Pieces& s) {
+    QImage map = blankMap(400, 240, QColor(24, 19, 14), QColor(40, 32, 24));
+    auto tile = [&](const char* control, int cx, int cy) { stamp(map, 1, looks, control, cx, cy); };
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 18; ++x) tile("pgfloor", x, y);
+    for (int y = 1; y <= 8; y += 3) tile("pg4040", 6, y);
+    tile("pg4040", 9, 6);
+    tile("pgtorch", 1, 1); tile("pgtorch", 13, 1); tile("pgpillar", 4, 3); tile("pgpillar", 4, 7);
+    tile("pgpentagram", 8, 2); tile("pgskeleton", 1, 4); tile("pgblood1", 3, 5); tile("pgburn1", 11, 5);
+    tile("pgburn3", 12, 5); tile("pgslime1", 2, 9); tile("pgslime2", 7, 8); tile("pgspikepit", 10, 9);
+    tile("pgsarcophagus", 11, 1); tile("pgcoffin2", 12, 2); tile("pgrubble", 9, 7); tile("pgtrapdoor", 6, 5);
+    tile("pgspiderweb", 15, 1); tile("pgchest", 17, 3); tile("pgtreasure", 16, 3); tile("pgbarrel", 18, 1);
+    tile("pgstairsdown", 17, 8); tile("pgjailbars", 14, 7); tile("pgjailbars", 15, 7); tile("pgbed", 15, 8);
+    tile("pgtorturetable", 14, 5); tile("pgirongrate", 13, 9); tile("pgpressureplate", 6, 9);
+    tile("pgdarkness", 1, 11);
+    room(map, s, 1, 1, 18, 9);
+    for (int j = 1; j <= 9; ++j)
+        if (j != 5) wallV(map, s, 14, j);
+    for (int i = 14; i <= 18; ++i)
+        if (i != 16) wallH(map, s, 7, i);
+    doorV(map, s.doorV, 14, 5);
+    doorH(map, s.secretH, 7, 16);
+    doorV(map, s.secretV, 1, 6);
+    doorH(map, s.doorH, 10, 8);
+    return map;
+}
+
+// A module page of "TSR Original": white rooms on the blue grid, the legend's symbols in them.
+QImage tsrSample(const QHash<QString, QImage>& looks, const Pieces& s) {
+    QImage map = blankMap(400, 240, Qt::white, QColor(140, 190, 235));
+    auto tile = [&](const char* control, int cx, int cy) { stamp(map, 2, looks, control, cx, cy); };
+    tile("ptpillar", 2, 2); tile("ptpillar", 2, 6); tile("ptpillar", 6, 2); tile("ptpillar", 6, 6);
+    tile("ptpool", 3, 3); tile("ptstatue", 8, 4); tile("ptaltar", 10, 1); tile("ptfountain", 9, 7);
+    tile("ptroundstaircase", 11, 5); tile("ptstaircase", 15, 2); tile("ptladder", 18, 4);
+    tile("ptpittrapopen", 4, 8); tile("ptpittrapclosed", 5, 8); tile("pttrap", 7, 9);
+    tile("ptfloorhatch", 15, 6); tile("ptceilinghatch", 16, 6); tile("ptsecrethatch", 17, 6);
+    tile("ptbed", 15, 8); tile("ptchest", 18, 9); tile("pttable", 17, 8); tile("ptfireplace", 16, 1);
+    tile("ptelevationsquare", 1, 8); tile("ptelevationround", 1, 9); tile("ptbassin", 10, 9); tile("ptdebris", 12, 3);
+    tile("ptcrevasse", 2, 11); tile("ptcrevasse", 5, 11);
+    room(map, s, 1, 1, 18, 9);
+    for (int j = 1; j <= 9; ++j)
+        if (j != 3) wallV(map, s, 14, j);
+    for (int i = 14; i <= 18; ++i)
+        if (i != 15) wallH(map, s, 5, i);
+    doorV(map, s.doorV, 14, 3);
+    doorH(map, s.doorH, 5, 15);
+    doorV(map, s.secretV, 19, 7);
+    doorH(map, s.secretH, 10, 6);
     return map;
 }
 
@@ -161,17 +239,24 @@ Pieces piecesOf(int set, const QHash<QString, QImage>& looks) {
 QImage contactSheet(const std::vector<Asset>& assets) {
     QHash<QString, QImage> looks;
     for (const Asset& a : assets) looks.insert(a.path, a.look);
-    Sheet sh(1400, 2560);
+    Sheet sh(1400, 8000);
+    const char* setNames[] = {"Abandoned Cathedral", "Grave Dungeon", "TSR Original", "Classic Village"};
 
-    sh.heading(QStringLiteral("Abandoned Cathedral: the palette pages Tiles, Furniture, Various (1x)"));
-    for (int page = 1; page <= 3; ++page) sh.put(10 + (page - 1) * 160, sh.y, palettePage(page, looks), 1);
-    sh.y += 180;
-    sh.heading(QStringLiteral("The same pages at 3x"));
-    for (int page = 1; page <= 3; ++page) sh.put(10 + (page - 1) * 455, sh.y, palettePage(page, looks), 3);
-    sh.y += 169 * 3 + 14;
+    for (int set = 0; set < 4; ++set) {
+        const int pages = pageCount(set);
+        if (!pages) continue;
+        const QSize size = pageSize(set);
+        sh.heading(QStringLiteral("%1: the palette pages (1x, then 3x)").arg(QLatin1String(setNames[set])));
+        for (int page = 1; page <= pages; ++page) sh.put(10 + (page - 1) * 160, sh.y, palettePage(set, page, looks), 1);
+        sh.y += size.height() + 12;
+        for (int page = 1; page <= pages; ++page) {
+            const int col = (page - 1) % 3;
+            sh.put(10 + col * 455, sh.y, palettePage(set, page, looks), 3);
+            if (col == 2 || page == pages) sh.y += size.height() * 3 + 14;
+        }
+    }
 
     sh.heading(QStringLiteral("Walls, doors and secret doors (6x): cathedral, dungeon, TSR, village"));
-    const char* setNames[] = {"Abandoned Cathedral", "Grave Dungeon", "TSR Original", "Classic Village"};
     for (int set = 0; set < 4; ++set) {
         int x = 10;
         sh.label(x, sh.y + 12, QString::fromLatin1(setNames[set]));
@@ -186,15 +271,15 @@ QImage contactSheet(const std::vector<Asset>& assets) {
         sh.y += 24 * 6 + 14;
     }
 
-    sh.heading(QStringLiteral("Sample maps (1x and 2x): cathedral room; dungeon, TSR and village walls on their ground"));
-    const QImage cath = cathedralSample(looks, piecesOf(0, looks));
-    sh.put(10, sh.y, cath, 1);
-    sh.put(420, sh.y, cath, 2);
-    sh.y += 240 * 2 + 12;
-    const QImage samples[3] = {setSample(piecesOf(1, looks), QColor(96, 78, 60), QColor(70, 56, 44)),
-                               setSample(piecesOf(2, looks), Qt::white, QColor(150, 196, 236)),
-                               setSample(piecesOf(3, looks), QColor(98, 150, 60), QColor(80, 128, 48))};
-    for (int i = 0; i < 3; ++i) sh.put(10 + i * 420, sh.y, samples[i], 2);
+    sh.heading(QStringLiteral("Sample maps (1x and 2x): cathedral, dungeon and TSR rooms; village walls on their ground"));
+    const QImage rooms[3] = {cathedralSample(looks, piecesOf(0, looks)), dungeonSample(looks, piecesOf(1, looks)),
+                             tsrSample(looks, piecesOf(2, looks))};
+    for (const QImage& room : rooms) {
+        sh.put(10, sh.y, room, 1);
+        sh.put(420, sh.y, room, 2);
+        sh.y += 240 * 2 + 12;
+    }
+    sh.put(10, sh.y, setSample(piecesOf(3, looks), QColor(98, 150, 60), QColor(80, 128, 48)), 2);
     sh.y += 240 + 14;
 
     sh.heading(QStringLiteral("Window art: splash, icon, mode and transform buttons, tool bar (1x and 4x)"));
@@ -215,8 +300,9 @@ QImage contactSheet(const std::vector<Asset>& assets) {
         sh.put(x + 20, sh.y, img, 4);
         x += 16 * 4 + 34;
     }
+    sh.y += 16 * 4 + 10;
     sh.p.end();
-    return sh.img;
+    return sh.img.copy(0, 0, sh.img.width(), sh.y + 10);
 }
 
 }  // namespace art

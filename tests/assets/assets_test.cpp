@@ -234,9 +234,15 @@ TEST(Assets, VillageRoadsMeetOnTheGrid) {
         auto edge = [&](bool road, auto at, int length) {
             for (int i = 0; i < length; ++i) {
                 const bool middle = i >= 14 && i <= 25, beside = i <= 9 || i >= 30;
-                if (road && middle) EXPECT_TRUE(dirt(at(i))) << "road at " << i;
-                if (road && beside) EXPECT_FALSE(dirt(at(i))) << "grass beside the road at " << i;
-                if (!road) EXPECT_FALSE(dirt(at(i))) << "grass at " << i;
+                if (road && middle) {
+                    EXPECT_TRUE(dirt(at(i))) << "road at " << i;
+                }
+                if (road && beside) {
+                    EXPECT_FALSE(dirt(at(i))) << "grass beside the road at " << i;
+                }
+                if (!road) {
+                    EXPECT_FALSE(dirt(at(i))) << "grass at " << i;
+                }
             }
         };
         edge(c.top, [&](int i) { return img.pixel(i, 0); }, 40);

@@ -42,18 +42,21 @@ void roofFacet(QPainter& p, const QPolygonF& poly, QPointF a, QPointF b, Roofing
     const QPointF centre = poly.boundingRect().center();
     if ((centre - a).x() * n.x() + (centre - a).y() * n.y() < 0) n = -n;
     if (m == Roofing::Thatch) {
-        for (int i = 0; i < 140; ++i) {
-            const double along = rng.unit() * 70 - 15, up = rng.unit() * 30;
+        // Straws in crisp single pixels: smoothing would blur them into the base.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < 200; ++i) {
+            const double along = rng.unit() * 80 - 20, up = rng.unit() * 30;
             const QPointF s = a + u * along + n * up;
-            QColor c = shade(base, rng.range(-30, 22));
-            c.setAlpha(200);
-            p.setPen(QPen(c, 0.8));
-            p.drawLine(s, s + n * (2.5 + rng.unit() * 3));
+            p.setPen(QPen(shade(base, rng.range(0, 2) ? rng.range(-48, -22) : rng.range(18, 34)), 1.0));
+            p.drawLine(s, s + n * (1.5 + rng.unit() * 2.5));
         }
-        // Courses of bundled straw, each with a dark lip.
-        for (double up = 3.5; up < 30; up += 4.5) {
-            p.setPen(QPen(QColor(60, 40, 10, 70), 0.9));
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // Courses of bundled straw, each with a dark lip and a lit edge.
+        for (double up = 3.5; up < 30; up += 4.0) {
+            p.setPen(QPen(QColor(70, 46, 12, 140), 0.9));
             p.drawLine(a + n * up - u * 30, b + n * up + u * 30);
+            p.setPen(QPen(QColor(240, 214, 150, 90), 0.6));
+            p.drawLine(a + n * (up + 0.9) - u * 30, b + n * (up + 0.9) + u * 30);
         }
     } else {
         const double course = m == Roofing::Tiles ? 3.0 : 2.6, tick = m == Roofing::Tiles ? 3.0 : 4.0;
@@ -167,19 +170,21 @@ void conicalRoof(QPainter& p, QPointF c, double r, Roofing m, Rng& rng) {
     p.setBrush(g);
     p.drawPath(disc);
     p.setClipPath(disc);
-    for (int i = 0; i < 220; ++i) {
-        const double a = rng.unit() * 2 * M_PI, d0 = r * (0.15 + 0.8 * rng.unit());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < 300; ++i) {
+        const double a = rng.unit() * 2 * M_PI, d0 = r * (0.2 + 0.8 * rng.unit());
         const QPointF dir(std::cos(a), std::sin(a));
-        QColor col = shade(base, rng.range(-34, 20));
-        col.setAlpha(150);
-        p.setPen(QPen(col, 0.7));
-        p.drawLine(c + dir * d0, c + dir * std::min(r, d0 + 2.5 + rng.unit() * 3));
+        p.setPen(QPen(shade(base, rng.range(0, 2) ? rng.range(-50, -22) : rng.range(16, 32)), 1.0));
+        p.drawLine(c + dir * d0, c + dir * std::min(r, d0 + 1.5 + rng.unit() * 2.5));
     }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // The eave's ragged straw ends, and the bound top.
     p.setBrush(Qt::NoBrush);
-    for (double rr = r * 0.35; rr < r; rr += 4) {
-        p.setPen(QPen(QColor(50, 30, 10, 60), 0.8));
-        p.drawEllipse(c, rr, rr);
-    }
+    p.setPen(QPen(QColor(60, 38, 10, 150), 1.4));
+    p.drawEllipse(c, r - 0.9, r - 0.9);
+    p.setPen(QPen(shade(base, -60), 0.9));
+    p.setBrush(shade(base, 10));
+    p.drawEllipse(c, r * 0.2, r * 0.2);
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(shade(base, -90), 1.0));
@@ -241,7 +246,12 @@ void tower(QImage&, QPainter& p, Rng& rng) {
     QPainterPath floor;
     floor.addEllipse(c, 12.5, 12.5);
     p.setClipPath(floor);
-    for (int i = 0; i < 9; ++i) woodBoard(p, QRectF(6 + i * 3.2, 6, 3.2, 28), shade(vc::wood, rng.range(-10, 12)), false, rng, 0);
+    p.setPen(QPen(shade(vc::stoneDark, -20), 0.7));
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) {
+            p.setBrush(shade(vc::stone, rng.range(-22, 6)));
+            p.drawRect(QRectF(7 + i * 4.3 + (j % 2) * 2.1, 7 + j * 4.3, 4.3, 4.3));
+        }
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0, 90), 2.0));

@@ -105,12 +105,12 @@ void sheep(QPainter& p, QPointF c, double angle, Rng& rng) {
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawPath(body.translated(1.3, 1.5));
     // Head, ears and the fleece with its curls.
-    p.setBrush(QColor(48, 42, 40));
-    p.drawEllipse(QPointF(7.2, 0), 2.5, 1.8);
-    p.drawEllipse(QPointF(6.2, -2.0), 1.3, 0.7);
-    p.drawEllipse(QPointF(6.2, 2.0), 1.3, 0.7);
-    p.setBrush(QColor(110, 100, 96));
-    p.drawEllipse(QPointF(7.8, -0.6), 0.8, 0.5);
+    p.setBrush(QColor(34, 30, 30));
+    p.drawEllipse(QPointF(7.6, 0), 2.9, 2.1);
+    p.drawEllipse(QPointF(6.0, -2.6), 1.6, 0.9);
+    p.drawEllipse(QPointF(6.0, 2.6), 1.6, 0.9);
+    p.setBrush(QColor(120, 110, 104));
+    p.drawEllipse(QPointF(8.4, -0.8), 0.9, 0.6);
     fillOutlined(p, body, QColor(226, 222, 210), QColor(140, 132, 118), 0.8);
     p.setClipPath(body);
     for (int i = 0; i < 16; ++i) {
@@ -250,24 +250,32 @@ void pond(QImage& img, QPainter& p, Rng& rng) {
 
 // ---- Stone walls and hedges: 8 and 12 pixels thick along the middle of the cell -------------
 
-// Fieldstones packed into the region (clipped), lit from the top left.
-void drystone(QPainter& p, const QPainterPath& region, QRectF bounds, Rng& rng) {
+// Saves the painter, casts the region's shadow, fills it with its base colour and clips to it.
+void beginBand(QPainter& p, const QPainterPath& region, QColor base, int shadow, QPointF offset) {
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawPath(region.translated(1.5, 1.8));
-    p.setBrush(QColor(70, 68, 64));
+    p.setBrush(QColor(0, 0, 0, shadow));
+    p.drawPath(region.translated(offset));
+    p.setBrush(base);
     p.drawPath(region);
     p.setClipPath(region);
-    for (double y = bounds.top() + 1.5; y < bounds.bottom(); y += 3.2)
-        for (double x = bounds.left() + (int(y) % 2) * 1.6 - 1; x < bounds.right() + 2; x += 3.0 + rng.unit() * 0.8) {
-            const QPointF c(x + rng.unit() * 0.6, y + rng.unit() * 0.6);
-            const QColor col = shade(vc::stone, rng.range(-26, 20));
-            QRadialGradient g(c + QPointF(-0.6, -0.6), 2.2);
-            g.setColorAt(0, shade(col, 30));
-            g.setColorAt(1, shade(col, -26));
+}
+
+// Fieldstones packed into the region (clipped), lit from the top left.
+void drystone(QPainter& p, const QPainterPath& region, QRectF bounds, Rng& rng) {
+    beginBand(p, region, QColor(70, 68, 64), 90, QPointF(1.5, 1.8));
+    // Two courses of flat-topped stones of uneven length, dark joints between them.
+    int course = 0;
+    for (double y = bounds.top(); y < bounds.bottom(); y += 4.0, ++course)
+        for (double x = bounds.left() - (course % 2) * 2.5; x < bounds.right();) {
+            const double w = 3.0 + rng.range(0, 3);
+            const QColor col = shade(vc::stone, rng.range(-30, 18));
+            QLinearGradient g(x, y, x + w, y + 4);
+            g.setColorAt(0, shade(col, 34));
+            g.setColorAt(1, shade(col, -30));
             p.setBrush(g);
-            p.drawEllipse(c, 1.6 + rng.unit() * 0.4, 1.4 + rng.unit() * 0.3);
+            p.drawRoundedRect(QRectF(x + 0.5, y + 0.5, w - 1, 3.0), 0.8, 0.8);
+            x += w;
         }
     p.setBrush(QColor(110, 140, 60, 120));  // moss
     for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(bounds.left() + rng.unit() * bounds.width(), bounds.top() + rng.unit() * bounds.height()), 1.2, 0.8);
@@ -280,9 +288,7 @@ void stoneWall(QImage&, QPainter& p, Rng& rng) {
 
 QPainterPath cornerBand(double from, double to) {
     // An L from the left edge to the middle and down to the bottom edge.
-    QPainterPath a = rectPath(QRectF(0, from, to, to - from));
-    a.addRect(QRectF(from, from, to - from, 20 - from));
-    return a.simplified();
+    return rectPath(QRectF(0, from, to, to - from)).united(rectPath(QRectF(from, from, to - from, 20 - from)));
 }
 
 void stoneWallCorner(QImage&, QPainter& p, Rng& rng) { drystone(p, cornerBand(6, 14), QRectF(0, 6, 20, 14), rng); }
@@ -310,19 +316,20 @@ void wallGate(QImage&, QPainter& p, Rng& rng) {
 }
 
 void hedgeBody(QPainter& p, const QPainterPath& region, QRectF bounds, Rng& rng) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawPath(region.translated(1.6, 2.0));
-    p.setBrush(vc::leafDark);
-    p.drawPath(region);
-    p.setClipPath(region);
-    for (int i = 0; i < int(bounds.width() * bounds.height() / 3.2); ++i) {
+    beginBand(p, region, QColor(16, 48, 14), 110, QPointF(1.8, 2.2));
+    for (int i = 0; i < int(bounds.width() * bounds.height() / 4.0); ++i) {
         const QPointF q(bounds.left() + rng.unit() * bounds.width(), bounds.top() + rng.unit() * bounds.height());
         const double lit = rng.unit();
-        p.setBrush(mix(shade(vc::leaf, -18), vc::leafLight, lit * lit));
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawEllipse(q + QPointF(0.6, 0.7), 1.7, 1.5);
+        p.setBrush(mix(QColor(30, 84, 26), QColor(110, 166, 60), lit * lit));
         p.drawEllipse(q, 1.6, 1.4);
     }
+    p.restore();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 34, 10), 0.8));
+    p.drawPath(region);
     p.restore();
 }
 
@@ -343,9 +350,7 @@ void hedge(QImage&, QPainter& p, Rng& rng) { hedgeBody(p, leafyBand(4, 16, 20, r
 
 void hedgeCorner(QImage&, QPainter& p, Rng& rng) {
     QPainterPath l = leafyBand(4, 16, 16, rng);
-    QPainterPath down;
-    down.addRoundedRect(QRectF(4, 4, 12, 16.5), 3, 3);
-    down.addRect(QRectF(4, 12, 12, 8.5));
+    const QPainterPath down = rectPath(QRectF(4, 4, 12, 16.5), 3).united(rectPath(QRectF(4, 12, 12, 8.5)));
     hedgeBody(p, l.united(down), QRectF(0, 2, 20, 18), rng);
 }
 

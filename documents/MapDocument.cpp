@@ -72,9 +72,10 @@ SaveResult mnuFileSaveAs_Click(DocumentContext& ctx) {
     ctx.dlgCommonDialog.ShowSave();
     const QString chosen = ctx.dlgCommonDialog.state.FileName;
     if (chosen.isEmpty()) return SaveResult::NotSaved;
-    // The question is for visible files only, as a directory search finds them.
+    // Every existing file is asked about, dot-files too: here "hidden" is only a naming habit, and
+    // overwriting a file unasked would lose it.
     const QFileInfo existing(chosen);
-    if (existing.exists() && existing.isFile() && !existing.isHidden()) {
+    if (existing.exists() && existing.isFile()) {
         if (ctx.dialogs.MsgBox(&ctx.form, QStringLiteral("File already exists. Are you sure?"), vbYesNoExclamation,
                                QStringLiteral("Warning")) != vbYes)
             return SaveResult::NotSaved;

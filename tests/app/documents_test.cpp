@@ -409,3 +409,20 @@ TEST(DocumentsSavedNotice, ComesOnlyOnceTheFileIsWhole) {
     checking.verifyAllShown();
     EXPECT_EQ(checking.fileWhenTold, win.Canvas->hDC().image());
 }
+
+// A dot-file is only hidden by name here: saving over it still asks first.
+TEST_F(Documents, SaveAsOntoADotFileAsksFirst) {
+    const QString path = QDir::current().filePath(QStringLiteral(".hidden-map.bmp"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    dialogs.expectSave(path);
+    dialogs.expectMessage(QStringLiteral("File already exists. Are you sure?"), bv::vbYesNoExclamation, bv::vbNo,
+                          QStringLiteral("Warning"));
+    w->mnuFileSaveAs_Click();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}

@@ -5,6 +5,7 @@
 #include "tiles/Catalogue.h"
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace bv;
@@ -251,5 +252,106 @@ TEST(Assets, VillageRoadsMeetOnTheGrid) {
             edge(c.left, [&](int i) { return img.pixel(0, i); }, 40);
             edge(c.right, [&](int i) { return img.pixel(39, i); }, 40);
         }
+    }
+}
+
+namespace {
+
+// Checks every tile picture of a set against its catalogue row: a bitmap of its bit depth or a
+// baseline JPEG, at the picture size.
+void expectTilePictures(int set) {
+    initAssets();
+    for (const TileRow& row : tileSetRows(set)) {
+        SCOPED_TRACE(row.control);
+        const QString path = tilePicturePath(set, row);
+        if (bitsOf(row.format)) {
+            expectBmp(path, bitsOf(row.format), row.pictureW, row.pictureH);
+            continue;
+        }
+        QImageReader reader(assetPath(path));
+        EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+        EXPECT_EQ(reader.read().size(), QSize(row.pictureW, row.pictureH));
+    }
+}
+
+QString setPath(int set, const char* control) {
+    for (const TileRow& row : tileSetRows(set))
+        if (qstrcmp(row.control, control) == 0) return tilePicturePath(set, row);
+    return {};
+}
+
+}  // namespace
+
+TEST(Assets, EveryDungeonTileHasItsFormatAndSize) {
+    ASSERT_EQ(tileSetRows(1).size(), 53u);
+    for (const TileRow& row : tileSetRows(1)) {
+        EXPECT_EQ(row.pictureW, row.stampW) << row.control;
+        EXPECT_EQ(row.pictureH, row.stampH) << row.control;
+    }
+    expectTilePictures(1);
+}
+
+TEST(Assets, EveryTsrTileIsOnePixelLargerThanItsStamp) {
+    ASSERT_EQ(tileSetRows(2).size(), 23u);
+    for (const TileRow& row : tileSetRows(2)) {
+        EXPECT_EQ(row.pictureW, row.stampW + 1) << row.control;
+        EXPECT_EQ(row.pictureH, row.stampH + 1) << row.control;
+    }
+    expectTilePictures(2);
+}
+
+TEST(Assets, DungeonFloorsMeetOnEarthJoints) {
+    // The last column and row of every cell of the floors, and of the small things lying on the
+    // floor, are dark earth: whatever stands beside them, the stones meet on a joint.
+    for (const char* control : {"pgfloor", "pg4040", "pgtorch", "pgpressureplate", "pgtrapdoor", "pgchest", "pgblood1",
+                                "pgslime1", "pgburn1", "pgtreasure"}) {
+        SCOPED_TRACE(control);
+        const QImage img = anyPicture(setPath(1, control));
+        ASSERT_FALSE(img.isNull());
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (x % 20 == 19 || y % 20 == 19) {
+                    ASSERT_LT(qGray(img.pixel(x, y)), 80) << x << "," << y;
+                }
+    }
+}
+
+TEST(Assets, PressurePlateStandsOnTheFloorsOwnColours) {
+    // The 16-colour plate is drawn on the same floor colours as the 256-colour tiles, so a
+    // room of them shows no box round it: each of its colours is one the Floor uses too, or
+    // one of the plate's own.
+    const QImage floor = anyPicture(setPath(1, "pgfloor"));
+    const QImage plate = anyPicture(setPath(1, "pgpressureplate"));
+    QSet<QRgb> floorColours;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) floorColours.insert(floor.pixel(x, y));
+    int shared = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x < 3 || y < 3 || x > 16 || y > 16) shared += floorColours.contains(plate.pixel(x, y));
+    EXPECT_GT(shared, 20 * 20 - 14 * 14 - 12) << "the plate's surround is floor";
+}
+
+TEST(Assets, TsrTilesLeaveTheGridLineUnstamped) {
+    // The column and row the editor never stamps are the map's grid line, and the stamped area
+    // holds the legend's inks on white paper.
+    for (const TileRow& row : tileSetRows(2)) {
+        SCOPED_TRACE(row.control);
+        const QImage img = anyPicture(tilePicturePath(2, row));
+        ASSERT_EQ(img.size(), QSize(row.pictureW, row.pictureH));
+        const QRgb grid = img.pixel(row.pictureW - 1, row.pictureH - 1);
+        EXPECT_LT(qRed(grid), qBlue(grid)) << "a blue grid line";
+        for (int i = 0; i < row.pictureW; ++i) EXPECT_EQ(img.pixel(i, row.pictureH - 1), grid) << i;
+        for (int j = 0; j < row.pictureH; ++j) EXPECT_EQ(img.pixel(row.pictureW - 1, j), grid) << j;
+        int paper = 0, ink = 0;
+        for (int y = 0; y < row.stampH; ++y)
+            for (int x = 0; x < row.stampW; ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (c == qRgb(255, 255, 255)) ++paper;
+                else if (qBlue(c) > qRed(c)) ++ink;
+            }
+        EXPECT_EQ(paper + ink, row.stampW * row.stampH) << "only white and blues";
+        EXPECT_GT(ink, 0);
+        EXPECT_GT(paper, 0);
     }
 }

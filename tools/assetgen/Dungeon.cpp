@@ -54,7 +54,7 @@ struct Blotch {
 };
 
 // One stone covering cw x ch cells at (ox, oy), its joints of earth around it.
-void roughStone(QImage& img, int ox, int oy, int cw, int ch, Rng& rng) {
+void roughStone(QImage& img, int ox, int oy, int cw, int ch, Rng& rng, bool worn) {
     const int w = cw * 20, h = ch * 20;
     const std::vector<int> left = ragged(h, rng), right = ragged(h, rng), top = ragged(w, rng), bottom = ragged(w, rng);
     auto inStone = [&](int x, int y) {
@@ -83,11 +83,11 @@ void roughStone(QImage& img, int ox, int oy, int cw, int ch, Rng& rng) {
             px(img, ox + x, oy + y, c);
         }
     // Pits and a crack or two.
-    for (int i = rng.range(1, 3 * cw * ch); i > 0; --i) {
+    for (int i = rng.range(1, worn ? 3 * cw * ch : 1); i > 0; --i) {
         const int x = rng.range(3, w - 5), y = rng.range(3, h - 5);
         if (inStone(x, y)) px(img, ox + x, oy + y, shade(base, -24));
     }
-    for (int n = rng.range(0, 2) * cw; n > 0; --n) {
+    for (int n = worn ? rng.range(0, 2) * cw : 0; n > 0; --n) {
         int x = rng.range(4, w - 6), y = rng.range(3, 6);
         const int dx = rng.range(0, 1) ? 1 : -1;
         for (int k = rng.range(5, h - 8); k > 0 && inStone(x, y); --k) {
@@ -101,25 +101,30 @@ void roughStone(QImage& img, int ox, int oy, int cw, int ch, Rng& rng) {
 
 }  // namespace
 
-void dungeonFloor(QImage& img, const QString& seed) {
+void dungeonFloor(QImage& img, const QString& seed, bool worn) {
     for (int cy = 0; cy * 20 < img.height(); ++cy)
         for (int cx = 0; cx * 20 < img.width(); ++cx) {
             Rng rng(seed + QStringLiteral("/%1,%2").arg(cx).arg(cy));
-            roughStone(img, cx * 20, cy * 20, 1, 1, rng);
+            roughStone(img, cx * 20, cy * 20, 1, 1, rng, worn);
         }
 }
 
-void warmGlow(QPainter& p, QPointF c, double r, int alpha) {
-    QRadialGradient g(c, r);
-    g.setColorAt(0, QColor(255, 190, 90, alpha));
-    g.setColorAt(0.5, QColor(240, 130, 40, alpha / 2));
-    g.setColorAt(1, QColor(200, 90, 20, 0));
+void glow(QPainter& p, QPointF c, double rx, double ry, QColor inner, QColor outer) {
+    QRadialGradient g(c, std::max(rx, ry));
+    g.setColorAt(0, inner);
+    QColor mid = mix(inner, outer, 0.5);
+    mid.setAlpha(inner.alpha() / 2);
+    g.setColorAt(0.5, mid);
+    outer.setAlpha(0);
+    g.setColorAt(1, outer);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawEllipse(c, r, r);
+    p.drawEllipse(c, rx, ry);
     p.restore();
 }
+
+void warmGlow(QPainter& p, QPointF c, double r, int alpha) { glow(p, c, r, r, QColor(255, 190, 90, alpha), QColor(200, 90, 20)); }
 
 void bone(QPainter& p, QPointF a, QPointF b, double width) {
     p.save();
@@ -162,9 +167,11 @@ void skull(QPainter& p, QPointF c, double r, double angle) {
 void splash(QPainter& p, QPointF c, double r, QColor base, QColor dark, QColor light, Rng& rng, int drops) {
     p.save();
     for (int i = 0; i < drops; ++i) {
-        const double a = rng.unit() * 2 * M_PI, d = r * (1.1 + rng.unit() * 0.6);
+        // Droplets stay within nine pixels of the middle, off the cell's joints.
+        const double a = rng.unit() * 2 * M_PI, dr = 0.6 + rng.unit() * r * 0.18;
+        const double d = std::min(r * (1.1 + rng.unit() * 0.6), 8.4 - dr);
         const QPointF q(c.x() + d * std::cos(a), c.y() + d * std::sin(a));
-        fillOutlined(p, blobPath(q, 0.6 + rng.unit() * r * 0.18, 0.3, rng, 5), base, dark, 0.5);
+        fillOutlined(p, blobPath(q, dr, 0.3, rng, 5), base, dark, 0.5);
     }
     const QPainterPath body = blobPath(c, r, 0.35, rng, 8);
     fillOutlined(p, body, base, dark, 0.9);
@@ -239,7 +246,7 @@ std::vector<Asset> dungeonTiles() {
         }
         const QString name = QString::fromLatin1(row.control);
         QImage img = canvas(row.pictureW, row.pictureH);
-        dungeonFloor(img, name);
+        dungeonFloor(img, name, qstrcmp(row.control, "pgfloor") != 0);
         img = dungeonFloorColours().quantise(img).convertToFormat(QImage::Format_RGB32);
         Rng rng(name + QStringLiteral("/art"));
         QPainter p;

@@ -38,11 +38,14 @@ inline const QColor cloth(70, 58, 44);
 const Palette& dungeonFloorColours();
 
 // Rough flagstones set in dark earth, one stone per 20 x 20 cell; the last column and row of a
-// cell are always earth, so every tile's edges meet the next one's on a joint.
-void dungeonFloor(QImage& img, const QString& seed);
+// cell are always earth, so every tile's edges meet the next one's on a joint. Worn stones have
+// cracks; the plain Floor, laid over whole rooms, does not, so its repeats do not show.
+void dungeonFloor(QImage& img, const QString& seed, bool worn = true);
 
 // Helpers shared by the pages.
-// A warm glow of light around c.
+// A glow of light round c, from inner (with its alpha) fading out toward outer.
+void glow(QPainter& p, QPointF c, double rx, double ry, QColor inner, QColor outer);
+// A warm glow of torch or candle light around c.
 void warmGlow(QPainter& p, QPointF c, double r, int alpha);
 // A long bone from a to b.
 void bone(QPainter& p, QPointF a, QPointF b, double width);

@@ -291,14 +291,8 @@ void bed(QImage&, QPainter& p, Rng& rng) {
     p.setPen(QPen(QColor(60, 46, 34), 0.7));
     p.setBrush(QColor(190, 174, 140));
     p.drawRoundedRect(QRectF(4, 5, 6, 9), 2, 2);  // a pillow
-    QPainterPath blanket;
-    blanket.moveTo(14, 3.5);
-    blanket.lineTo(36, 3.5);
-    blanket.lineTo(36, 15.5);
-    blanket.lineTo(30, 14.5);
-    blanket.lineTo(26, 15.5);
-    blanket.lineTo(20, 14.8);
-    blanket.lineTo(14, 15.5);
+    QPainterPath blanket;  // its lower hem ragged
+    blanket.addPolygon(QPolygonF({{14, 3.5}, {36, 3.5}, {36, 15.5}, {30, 14.5}, {26, 15.5}, {20, 14.8}, {14, 15.5}}));
     blanket.closeSubpath();
     fillOutlined(p, blanket, QColor(78, 66, 52), QColor(36, 28, 20), 0.7);
     p.setPen(QPen(QColor(104, 90, 72), 0.6));

@@ -13,7 +13,7 @@ void floorOnly(QImage&, QPainter&, Rng&) {}
 
 void torch(QImage&, QPainter& p, Rng&) {
     // A torch in an iron bracket, seen from above, throwing warm light on the floor.
-    warmGlow(p, QPointF(9.5, 9.5), 9.6, 170);
+    warmGlow(p, QPointF(9.5, 9.5), 8.6, 170);
     p.setPen(QPen(dg::iron, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(9.5, 10.5), 3.2, 3.2);
@@ -314,12 +314,8 @@ void stairsUp(QImage&, QPainter& p, Rng&) { stairwell(p, false); }
 
 void portal(QImage&, QPainter& p, Rng& rng) {
     // Two skull-topped posts and a sickly green rift between them.
-    QRadialGradient halo(QPointF(19.5, 9.5), 18);
-    halo.setColorAt(0, QColor(160, 250, 90, 150));
-    halo.setColorAt(1, QColor(40, 120, 10, 0));
+    glow(p, QPointF(19.5, 9.5), 18, 9, QColor(160, 250, 90, 150), QColor(40, 120, 10));
     p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(QPointF(19.5, 9.5), 18, 9);
     QLinearGradient veil(0, 5, 0, 14);
     veil.setColorAt(0, QColor(30, 90, 10));
     veil.setColorAt(0.5, QColor(220, 255, 160));

@@ -312,12 +312,7 @@ void slime3(QImage&, QPainter& p, Rng& rng) {
 
 void treasure(QImage&, QPainter& p, Rng& rng) {
     // A spill of gold coins and a red gem.
-    QRadialGradient g(QPointF(9.5, 10.5), 8);
-    g.setColorAt(0, QColor(255, 210, 80, 90));
-    g.setColorAt(1, QColor(255, 200, 60, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(9.5, 10.5), 8, 8);
+    glow(p, QPointF(9.5, 10.5), 8, 8, QColor(255, 210, 80, 90), QColor(255, 200, 60));
     for (int i = 0; i < 18; ++i) {
         const double a = rng.unit() * 2 * M_PI, d = std::sqrt(rng.unit()) * 5.8;
         const QPointF c(9.5 + d * std::cos(a), 10 + d * std::sin(a) * 0.8);

@@ -112,6 +112,17 @@ void room(QImage& map, const Pieces& s, int c0, int r0, int c1, int r1) {
     }
 }
 
+// The sample rooms' plan: a hall of cells 1 to 18 by 1 to 9, a wall down column 14 with a gap
+// at row gapRow, and a wall across the part east of it along row crossRow, with a gap at
+// column gapCol (none if it is outside 14 to 18).
+void hallPlan(QImage& map, const Pieces& s, int gapRow, int crossRow, int gapCol) {
+    room(map, s, 1, 1, 18, 9);
+    for (int j = 1; j <= 9; ++j)
+        if (j != gapRow) wallV(map, s, 14, j);
+    for (int i = 14; i <= 18; ++i)
+        if (i != gapCol) wallH(map, s, crossRow, i);
+}
+
 QImage blankMap(int w, int h, QColor back, QColor grid) {
     QImage map = canvas(w, h, back);
     for (int x = 19; x < w; x += 20)
@@ -141,10 +152,7 @@ QImage cathedralSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     tile("pbtreasure", 12, 8); tile("pbchest", 13, 8); tile("pbstairsdown", 15, 7); tile("pbbarrel", 17, 1);
     tile("pbrackedbarrels", 15, 1); tile("pbskeleton", 15, 4); tile("pbcurtain", 13, 3); tile("pbcurtain", 14, 3);
     tile("pbjailbars", 13, 5); tile("pbpentagramglow", 17, 6); tile("pbfireplace", 1, 1); tile("pbbed", 3, 9);
-    room(map, s, 1, 1, 18, 9);
-    for (int j = 1; j <= 9; ++j)
-        if (j != 4) wallV(map, s, 14, j);
-    for (int i = 14; i <= 18; ++i) wallH(map, s, 6, i);
+    hallPlan(map, s, 4, 6, 0);
     doorV(map, s.doorV, 14, 4);
     doorH(map, s.doorH, 10, 6);
     doorH(map, s.secretH, 6, 16);
@@ -168,11 +176,7 @@ QImage dungeonSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     tile("pgstairsdown", 17, 8); tile("pgjailbars", 14, 7); tile("pgjailbars", 15, 7); tile("pgbed", 15, 8);
     tile("pgtorturetable", 14, 5); tile("pgirongrate", 13, 9); tile("pgpressureplate", 6, 9);
     tile("pgdarkness", 1, 11);
-    room(map, s, 1, 1, 18, 9);
-    for (int j = 1; j <= 9; ++j)
-        if (j != 5) wallV(map, s, 14, j);
-    for (int i = 14; i <= 18; ++i)
-        if (i != 16) wallH(map, s, 7, i);
+    hallPlan(map, s, 5, 7, 16);
     doorV(map, s.doorV, 14, 5);
     doorH(map, s.secretH, 7, 16);
     doorV(map, s.secretV, 1, 6);
@@ -192,11 +196,7 @@ QImage tsrSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     tile("ptbed", 15, 8); tile("ptchest", 18, 9); tile("pttable", 17, 8); tile("ptfireplace", 16, 1);
     tile("ptelevationsquare", 1, 8); tile("ptelevationround", 1, 9); tile("ptbassin", 10, 9); tile("ptdebris", 12, 3);
     tile("ptcrevasse", 2, 11); tile("ptcrevasse", 5, 11);
-    room(map, s, 1, 1, 18, 9);
-    for (int j = 1; j <= 9; ++j)
-        if (j != 3) wallV(map, s, 14, j);
-    for (int i = 14; i <= 18; ++i)
-        if (i != 15) wallH(map, s, 5, i);
+    hallPlan(map, s, 3, 5, 15);
     doorV(map, s.doorV, 14, 3);
     doorH(map, s.doorH, 5, 15);
     doorV(map, s.secretV, 19, 7);

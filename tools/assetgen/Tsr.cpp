@@ -313,18 +313,10 @@ void fireplace(QPainter& p, Rng&) {
     p.drawRect(1, 0, 17, 4);
     p.drawRect(1, 0, 3, 13);
     p.drawRect(15, 0, 3, 13);
-    QPainterPath flames;
-    flames.moveTo(5, 12);
-    flames.lineTo(6.5, 6);
-    flames.lineTo(8, 9);
-    flames.lineTo(9.5, 5);
-    flames.lineTo(11, 9);
-    flames.lineTo(12.5, 6);
-    flames.lineTo(14, 12);
-    flames.closeSubpath();
+    const QPolygonF flames({{5, 12}, {6.5, 6}, {8, 9}, {9.5, 5}, {11, 9}, {12.5, 6}, {14, 12}});
     p.setBrush(ts::light);
     p.setPen(ink(1));
-    p.drawPath(flames);
+    p.drawPolygon(flames);
     p.drawLine(4, 13, 14, 13);
 }
 

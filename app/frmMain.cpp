@@ -201,6 +201,8 @@ void frmMain::createControls() {
     // Nothing but the listed controls hides the tile cursor: moves over the others stop there.
     for (QObject* o : client->children())
         if (auto* w = qobject_cast<QWidget*>(o)) w->setAttribute(Qt::WA_NoMousePropagation);
+    // The rule lines take no mouse events: a move over one is a move over the window itself.
+    for (QWidget* l : Line) l->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* w : std::initializer_list<QWidget*>{tbToolBar, sbStatusBar, TabStrip1, TabStrip2, TabStrip3, TabStrip4, Frame5, File1})
         hideCursorOnMove(w);
 
@@ -405,7 +407,14 @@ void frmMain::hideCursorOnMove(QWidget* w) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
     cursorHiders_.push_back(w);
+    // A control hides the cursor with all its parts (tool buttons, tabs, a list's viewport), but
+    // the drive list, folder list and label inside Frame5 are controls of their own without one.
+    const std::initializer_list<QWidget*> ownControls{Drive1, Dir1, Label5};
+    for (QWidget* c : ownControls)
+        if (w->isAncestorOf(c)) c->setAttribute(Qt::WA_NoMousePropagation);
     for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (std::any_of(ownControls.begin(), ownControls.end(), [child](QWidget* c) { return c == child || c->isAncestorOf(child); }))
+            continue;
         child->setMouseTracking(true);
         child->installEventFilter(this);
         cursorHiders_.push_back(child);

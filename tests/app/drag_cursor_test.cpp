@@ -362,7 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
         Around{"TabStrip4", 3, [](bv::frmMain& w) -> QWidget* { return w.TabStrip4; }, QPoint(11, 300), true},
         Around{"TabStrip4 tabs", 3, [](bv::frmMain& w) -> QWidget* { return w.TabStrip4; }, QPoint(30, 202), true},
         Around{"Frame5", 4, [](bv::frmMain& w) -> QWidget* { return w.Frame5; }, QPoint(10, 260), true},
-        Around{"File1", 4, [](bv::frmMain& w) -> QWidget* { return w.File1; }, {}, true},
+        Around{"File1", 4, [](bv::frmMain& w) { return w.findChild<QWidget*>(QStringLiteral("File1")); }, {}, true},
+        // Rule lines take no mouse events: the window under them gets the move.
+        Around{"rule line", 0, [](bv::frmMain& w) { return w.Line[0]->geometry().contains(100, 32) ? w.client : nullptr; },
+               QPoint(100, 32), true},
         Around{"margin left of the canvas", 0, [](bv::frmMain& w) -> QWidget* { return w.client; }, QPoint(164, 300), true},
         Around{"margin above the canvas", 0, [](bv::frmMain& w) -> QWidget* { return w.client; }, QPoint(300, 30), true},
         Around{"gap of the left panel", 0, [](bv::frmMain& w) -> QWidget* { return w.client; }, QPoint(100, 30), true},
@@ -374,6 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
         Around{"lbMode", 0, [](bv::frmMain& w) -> QWidget* { return w.lbMode; }, {}, false},
         Around{"Label2", 0, [](bv::frmMain& w) -> QWidget* { return w.Label2; }, {}, false},
         Around{"FlipVertical", 0, [](bv::frmMain& w) -> QWidget* { return w.FlipVertical; }, {}, false},
+        // The browser's drive and folder lists and its label are controls of their own, inside Frame5.
+        Around{"Drive1", 4, [](bv::frmMain& w) { return w.findChild<QWidget*>(QStringLiteral("Drive1")); }, {}, false},
+        Around{"Dir1", 4, [](bv::frmMain& w) { return w.findChild<QWidget*>(QStringLiteral("Dir1")); }, {}, false},
+        Around{"Label5", 4, [](bv::frmMain& w) { return w.findChild<QWidget*>(QStringLiteral("Label5")); }, {}, false},
         Around{"TileSetSelector", 0, [](bv::frmMain& w) -> QWidget* { return w.TileSetSelector; }, {}, false}));
 
 }  // namespace

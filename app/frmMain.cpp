@@ -1,13 +1,16 @@
 #include "frmMain.h"
+#include "about/frmAbout.h"
 #include "assets/assets.h"
 #include "canvas/CanvasKeys.h"
 #include "canvas/Pieces.h"
+#include "documents/Print.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PictureFiles.h"
 #include "platform/Shape.h"
 #include "platform/TabStrip.h"
 #include "settings/IniFile.h"
+#include "settings/frmOptions.h"
 #include "settings/StartDir.h"
 #include "tiles/Palette.h"
 #include <QAction>
@@ -540,16 +543,32 @@ void frmMain::mnuFileNew_Click() { bv::mnuFileNew_Click(*newMapCtx_); }
 void frmMain::mnuFileOpen_Click() { bv::mnuFileOpen_Click(*docCtx_); }
 void frmMain::mnuFileSave_Click() { bv::mnuFileSave_Click(*docCtx_); }
 void frmMain::mnuFileSaveAs_Click() { bv::mnuFileSaveAs_Click(*docCtx_); }
-void frmMain::mnuFilePageSetup_Click() {}
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePageSetup_Click() {
+    PrintSetupContext ctx{*dlgCommonDialog, programPrinter()};
+    bv::mnuFilePageSetup_Click(ctx);
+}
+void frmMain::mnuFilePrint_Click() {
+    PrintContext ctx{*this, *Canvas, programPrinter(), dialogs_};
+    bv::mnuFilePrint_Click(ctx);
+}
 void frmMain::mnuFileExit_Click() { close(); }
 void frmMain::mnuEditUndo_Click() { bv::mnuEditUndo_Click(*docCtx_); }
-void frmMain::mnuToolsOptions_Click() {}
+void frmMain::mnuToolsOptions_Click() {
+    OptionsContext ctx{*this, dialogs_, {settings.CanvasColor, settings.GridLineColor, settings.ShowGrid},
+                       [this](const QString& folder) {
+                           // File1 takes the folder, Dir1 takes File1's folder; then both are refreshed.
+                           File1->setProperty("Path", folder);
+                           Dir1->setProperty("Path", File1->property("Path"));
+                           File1->update();
+                           Dir1->update();
+                       }};
+    bv::mnuToolsOptions_Click(ctx);
+}
 void frmMain::mnuToolsInsertText_Click() {
     Canvas->setMousePointer(PointerIBeam);
     Canvas->setFocus(Qt::OtherFocusReason);
 }
-void frmMain::mnuHelpAbout_Click() {}
+void frmMain::mnuHelpAbout_Click() { showAbout(dialogs_, this); }
 
 // Every way of closing the window comes here: File > Exit, the close box, the window system.
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 #include "Color.h"
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace bv {
@@ -46,6 +47,8 @@ public:
     virtual bool ShowFont(QWidget* owner, CommonDialogState& cd) = 0;
     // Printer setup dialog: true when confirmed.
     virtual bool ShowPrinter(QWidget* owner, CommonDialogState& cd) = 0;
+    // The printer dialog for a given printer: a confirmed choice is applied to that printer.
+    virtual bool ShowPrinter(QWidget* owner, CommonDialogState& cd, QPrinter* printer) { return ShowPrinter(owner, cd); }
     // Folder picker: the chosen folder's path, empty after a cancel.
     virtual QString BrowseForFolder(QWidget* owner, const QString& title) = 0;
 };
@@ -60,6 +63,7 @@ public:
     bool ShowColor() { return dialogs_->ShowColor(owner_, state); }
     bool ShowFont() { return dialogs_->ShowFont(owner_, state); }
     bool ShowPrinter() { return dialogs_->ShowPrinter(owner_, state); }
+    bool ShowPrinter(QPrinter* printer) { return dialogs_->ShowPrinter(owner_, state, printer); }
 
 private:
     Dialogs* dialogs_;
@@ -75,6 +79,7 @@ public:
     bool ShowColor(QWidget* owner, CommonDialogState& cd) override;
     bool ShowFont(QWidget* owner, CommonDialogState& cd) override;
     bool ShowPrinter(QWidget* owner, CommonDialogState& cd) override;
+    bool ShowPrinter(QWidget* owner, CommonDialogState& cd, QPrinter* printer) override;
     QString BrowseForFolder(QWidget* owner, const QString& title) override;
 };
 

@@ -107,7 +107,13 @@ bool QtDialogs::ShowFont(QWidget* owner, CommonDialogState& cd) {
 
 bool QtDialogs::ShowPrinter(QWidget* owner, CommonDialogState& cd) {
     static QPrinter printer;
-    QPrintDialog dlg(&printer, owner);
+    return ShowPrinter(owner, cd, &printer);
+}
+
+bool QtDialogs::ShowPrinter(QWidget* owner, CommonDialogState& cd, QPrinter* printer) {
+    if (!printer) return ShowPrinter(owner, cd);
+    // The dialog applies the user's choice to the printer only when it is confirmed.
+    QPrintDialog dlg(printer, owner);
     if (!cd.DialogTitle.isEmpty()) dlg.setWindowTitle(cd.DialogTitle);
     return dlg.exec() == QDialog::Accepted;
 }

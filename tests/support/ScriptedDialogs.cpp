@@ -45,7 +45,8 @@ ScriptedDialogs& ScriptedDialogs::expectColor(bv::Color c) BV_PUSH(Color, e.colo
 ScriptedDialogs& ScriptedDialogs::expectColorCancel() BV_PUSH(Color, e.cancel = true)
 ScriptedDialogs& ScriptedDialogs::expectFont(const bv::CommonDialogState& f) BV_PUSH(Font, e.font = f)
 ScriptedDialogs& ScriptedDialogs::expectFontCancel() BV_PUSH(Font, e.cancel = true)
-ScriptedDialogs& ScriptedDialogs::expectPrinter(bool ok) BV_PUSH(Printer, e.cancel = !ok)
+ScriptedDialogs& ScriptedDialogs::expectPrinter(bool ok, std::function<void(QPrinter&)> choose)
+    BV_PUSH(Printer, e.cancel = !ok; e.choosePrinter = std::move(choose))
 ScriptedDialogs& ScriptedDialogs::expectFolder(const QString& path) BV_PUSH(Folder, e.path = path; e.cancel = path.isEmpty())
 #undef BV_PUSH
 
@@ -130,11 +131,15 @@ bool ScriptedDialogs::ShowFont(QWidget*, bv::CommonDialogState& cd) {
     return true;
 }
 
-bool ScriptedDialogs::ShowPrinter(QWidget*, bv::CommonDialogState& cd) {
-    seen_.push_back({Expected::Printer, {}, 0, cd.DialogTitle, cd});
+bool ScriptedDialogs::ShowPrinter(QWidget* owner, bv::CommonDialogState& cd) { return ShowPrinter(owner, cd, nullptr); }
+
+bool ScriptedDialogs::ShowPrinter(QWidget*, bv::CommonDialogState& cd, QPrinter* printer) {
+    seen_.push_back({Expected::Printer, {}, 0, cd.DialogTitle, cd, printer});
     Expected e;
-    if (!next(Expected::Printer, "printer", e)) return false;
-    return !e.cancel;
+    if (!next(Expected::Printer, "printer", e) || e.cancel) return false;
+    // As the real dialog does, a confirmed choice is applied to the printer it was given.
+    if (e.choosePrinter && printer) e.choosePrinter(*printer);
+    return true;
 }
 
 QString ScriptedDialogs::BrowseForFolder(QWidget*, const QString& title) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/Dialogs.h"
 #include <QString>
+#include <functional>
 #include <ostream>
 #include <deque>
 #include <vector>
@@ -25,6 +26,8 @@ struct Expected {
     bool cancel = false;
     bv::Color color = 0;
     bv::CommonDialogState font;
+    // Printer dialogs: what the user sets on the printer before confirming.
+    std::function<void(QPrinter&)> choosePrinter;
 };
 
 // What a dialog saw when it opened, for tests that look at the settings passed in.
@@ -34,6 +37,7 @@ struct Seen {
     int style = 0;
     QString title;
     bv::CommonDialogState state;
+    QPrinter* printer = nullptr;  // the printer a printer dialog was given
 };
 
 class ScriptedDialogs : public bv::Dialogs {
@@ -52,7 +56,7 @@ public:
     ScriptedDialogs& expectColorCancel();
     ScriptedDialogs& expectFont(const bv::CommonDialogState& choice);
     ScriptedDialogs& expectFontCancel();
-    ScriptedDialogs& expectPrinter(bool ok);
+    ScriptedDialogs& expectPrinter(bool ok, std::function<void(QPrinter&)> choose = {});
     ScriptedDialogs& expectFolder(const QString& path);  // empty: cancel
 
     // Fails the test if an expected dialog never came.
@@ -66,6 +70,7 @@ public:
     bool ShowColor(QWidget* owner, bv::CommonDialogState& cd) override;
     bool ShowFont(QWidget* owner, bv::CommonDialogState& cd) override;
     bool ShowPrinter(QWidget* owner, bv::CommonDialogState& cd) override;
+    bool ShowPrinter(QWidget* owner, bv::CommonDialogState& cd, QPrinter* printer) override;
     QString BrowseForFolder(QWidget* owner, const QString& title) override;
 
 private:

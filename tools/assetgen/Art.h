@@ -79,6 +79,7 @@ std::vector<Asset> tsrTiles();
 std::vector<Asset> villageTiles();
 std::vector<Asset> pieces();
 std::vector<Asset> windowArt();
+std::vector<Asset> aboutArt();  // the About window's artwork and its secret tile
 
 // The contact sheet of all assets, for review.
 QImage contactSheet(const std::vector<Asset>& assets);

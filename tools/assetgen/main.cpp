@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     std::vector<art::Asset> assets;
     for (auto group : {art::cathedralTiles(), art::dungeonTiles(), art::tsrTiles(), art::villageTiles(), art::pieces(),
-                       art::windowArt()})
+                       art::windowArt(), art::aboutArt()})
         for (art::Asset& a : group) assets.push_back(std::move(a));
 
     if (!check.isEmpty()) {

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -304,14 +303,11 @@ TEST_F(DragTest, LeavingDoorModeShowsTheCursorAtItsLastPlace) {
 
 // ---------------------------------------------------------------- the controls that hide it
 
-// A pointer move with no button over the window's client area at `at`, delivered to the control
-// under it as the window system does: it goes up to the parents until one takes it.
-void hoverClient(bv::frmMain& w, QPoint at) {
-    QWidget* target = w.client->childAt(at);
-    if (!target) target = w.client;
-    const QPointF local = target->mapFrom(w.client, QPointF(at));
-    QMouseEvent e(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
+// A pointer move with no button to `at` in the client area, through the window system: the
+// control under the point gets it, and it goes up to the parents until one takes it.
+void pointerTo(bv::frmMain& w, QPoint at) {
+    QTest::mouseMove(w.windowHandle(), w.client->mapTo(&w, at));
+    QApplication::processEvents();
 }
 
 struct Around {
@@ -336,9 +332,9 @@ TEST_P(AroundTheCanvas, MovesOverTheListedControlsHideTheCursor) {
     // The point really lies on that control (or on one of its parts).
     QWidget* under = w->client->childAt(at);
     EXPECT_TRUE(under == control || control->isAncestorOf(under) || (!under && control == w->client)) << at.x() << "," << at.y();
-    move(0, 45, 65);
+    pointerTo(*w, w->Canvas->mapTo(w->client, QPoint(47, 67)));  // the cursor shows at (40, 60)
     ASSERT_TRUE(w->Shape1->isVisible());
-    hoverClient(*w, at);
+    pointerTo(*w, at);
     EXPECT_EQ(w->Shape1->isHidden(), a.hides);
     EXPECT_EQ(w->Shape1->Left(), 40);
 }

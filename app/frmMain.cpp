@@ -224,6 +224,8 @@ void frmMain::createControls() {
         CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->update(); }});
     transformCtx_ = std::make_unique<TransformContext>(TransformContext{
         *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }});
+    textCtx_ = std::make_unique<TextContext>(
+        TextContext{*this, dialogs_, textState, *RichTextBox1, *pbTempText, *Canvas, snapshot, TextX, TextY});
     newMapCtx_ = std::make_unique<NewMapContext>(NewMapContext{*this, *Canvas, *pbclear, dialogs_, HasFileName, HasGrid, settings});
     docCtx_ = std::make_unique<DocumentContext>(
         DocumentContext{*this, *Canvas, dialogs_, *dlgCommonDialog, MapFileName, HasFileName, snapshot, undo});
@@ -495,7 +497,7 @@ int frmMain::tileSetIndex() const { return TileSetSelector->currentIndex(); }
 void frmMain::Canvas_MouseDown(int button, int shift, float x, float y) { bv::Canvas_MouseDown(*canvasCtx_, button, shift, x, y); }
 void frmMain::Canvas_MouseMove(int buttons, int shift, float x, float y) { bv::Canvas_MouseMove(*canvasCtx_, buttons, shift, x, y); }
 void frmMain::WallButton_Click() { bv::WallButton_Click(*modeCtx_); }
-void frmMain::StampText() {}
+void frmMain::StampText() { bv::StampText(*textCtx_); }
 
 void frmMain::Canvas_KeyDown(int keyCode, int shift) {
     bv::Canvas_KeyDown({[this] { Canvas->setMousePointer(PointerCrosshair); }, [this] { Rotate_Click(); },

@@ -8,6 +8,7 @@
 #include "documents/NewMap.h"
 #include "platform/Dialogs.h"
 #include "platform/StatusText.h"
+#include "text/TextStamp.h"
 #include "tiles/SelectedTile.h"
 #include "tiles/TileSetSelector.h"
 #include "tiles/Transforms.h"
@@ -99,6 +100,7 @@ public:
     bool HasGrid = false;
     NewMapSettings settings;  // CanvasColor, GridLineColor and ShowGrid of the last New
     qint16 TextX = 0, TextY = 0;
+    TextState textState;  // TextRtf and TextConfirmed, kept for the whole run
     StatusText status;
     UndoSnapshot snapshot;
     UndoAvailability undo;
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<DocumentContext> docCtx_;
     std::unique_ptr<TransformContext> transformCtx_;
     std::unique_ptr<NewMapContext> newMapCtx_;
+    std::unique_ptr<TextContext> textCtx_;
     std::vector<PalettePage*> palettes_;
     std::vector<QWidget*> cursorHiders_;
     bool loaded_ = false;

@@ -1,9 +1,10 @@
 // Loading and saving picture files. The format is found from the bytes, never from the name:
-// bitmaps go to our own reader, JPEG and GIF to Qt's,
+// bitmaps go to our own reader, JPEG and GIF to Qt's, metafiles to our own player,
 // icons and cursors image by image: PNG images to Qt, bitmap images to our reader (Qt's icon
 // reader hands out premultiplied pixels, which loses the colour of half-transparent ones).
 #include "PictureFiles.h"
 #include "Bmp.h"
+#include "Metafile.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -219,8 +220,12 @@ PictureResult decode(const QByteArray& bytes, const QString& subject, long long 
     case Format::Gif: return fromQt(bytes, "gif", subject, maxPixels);
     case Format::Png: return fromQt(bytes, "png", subject, maxPixels);
     case Format::Icon: return fromIcon(bytes, subject, maxPixels);
-    case Format::Metafile:
-        return failure(subject, QStringLiteral("is a Windows metafile, a format this program cannot show yet."));
+    case Format::Metafile: {
+        const MetafileRender r = renderMetafile(bytes, maxPixels);
+        if (r.tooLarge) return tooLarge(subject, r.width, r.height);
+        if (r.image.isNull()) return failure(subject, r.problem);
+        return {Picture(r.image), {}};
+    }
     case Format::Unknown: break;
     }
     return failure(subject, QStringLiteral("is not a picture this program can read."));

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "platform/PictureFiles.h"
 #include "tiles/Palette.h"
+#include "text/TextStamp.h"
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -19,7 +20,20 @@ Qt::MouseButtons qtButtons(int mask) {
 }
 }  // namespace
 
+namespace {
+void failOnTextDialog() {
+    bv::textDialogShow() = [](bv::frmText&) {
+        ADD_FAILURE() << "unexpected Insert Text dialog (answer it through bv::textDialogShow())";
+    };
+}
+}  // namespace
+
+void MainWindowTest::closeTextDialogsUnanswered() {
+    bv::textDialogShow() = [](bv::frmText&) {};
+}
+
 void MainWindowTest::SetUp() {
+    failOnTextDialog();
     w = std::make_unique<bv::frmMain>(dialogs);
     w->Load();
     w->show();
@@ -29,6 +43,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     // Destroying the window is not closing it: no closing question.
     w.reset();
+    failOnTextDialog();
     dialogs.verifyAllShown();
 }
 

@@ -34,6 +34,9 @@ protected:
     void clickPalette(const QString& control, QPoint at = QPoint(3, 3));
     // The snapshot file's picture (RGB32), null when missing.
     QImage snapshotImage();
+    // From now on every Insert Text dialog is closed by its close box at once, unanswered.
+    // Without this, a dialog the test did not ask for fails it.
+    void closeTextDialogsUnanswered();
 
     ScriptedDialogs dialogs;
     std::unique_ptr<bv::frmMain> w;

@@ -94,6 +94,8 @@ TEST_F(UndoTest, AfterADragRestoresTheCanvasFromBeforeThePress) {
 }
 
 TEST_F(UndoTest, KeepsThePointersSoAnArmedTextToolStaysArmed) {
+    // The second round's stamp lands while the tool is still armed: its dialog closes unanswered.
+    closeTextDialogsUnanswered();
     stamp(5, 5, 5);
     const Qt::CursorShape formShape = w->cursor().shape();
     for (int pointer : {int(PointerIBeam), int(PointerCrosshair), int(PointerDefault)}) {

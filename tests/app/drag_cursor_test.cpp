@@ -271,7 +271,10 @@ class MouseDownHides : public canvasdraw::CanvasDrawingTest, public ::testing::W
 TEST_P(MouseDownHides, EveryButtonInEveryMode) {
     const Press p = GetParam();
     enterMode(p.mode);
-    if (p.textArmed) w->Canvas->setMousePointer(PointerIBeam);
+    if (p.textArmed) {
+        closeTextDialogsUnanswered();
+        w->Canvas->setMousePointer(PointerIBeam);
+    }
     w->Shape1->setVisible(true);
     press(p.button, 45, 45);
     EXPECT_TRUE(w->Shape1->isHidden());

@@ -137,6 +137,7 @@ TEST_F(MainWindowTest, SnapshotThatCannotBeWrittenIsKeptInMemory) {
 }
 
 TEST_F(MainWindowTest, TextToolTakesEveryButtonBeforeTheMode) {
+    closeTextDialogsUnanswered();
     w->Canvas->setMousePointer(PointerIBeam);
     const QImage before = canvasImage();
     click(2, 101, 51);

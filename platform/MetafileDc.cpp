@@ -18,6 +18,10 @@ constexpr size_t kMaxSavedStates = 1024;
 constexpr int kMaxClipRects = 4096;
 constexpr double kGuard = 100000;  // picture pixels beyond the edges that shapes may reach
 constexpr double kMaxFontPixels = 4096;
+// How much painting one metafile may ask for, in pixels covered (each point, character or
+// source pixel counted too), so that a file of many huge shapes ends instead of hanging.
+constexpr double kWorkAllowance = 1 << 30;
+constexpr double kWorkPerPixel = 64;
 
 bool finite(const QTransform& t) {
     const double v[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
@@ -54,7 +58,11 @@ std::optional<BrushSpec> stockBrush(quint32 stock) {
 }  // namespace
 
 Dc::Dc(QImage& picture, const QTransform& deviceToPicture, bool windowMapsToPicture)
-    : picture_(picture), painter_(&picture), deviceToPicture_(deviceToPicture), windowMapsToPicture_(windowMapsToPicture) {}
+    : picture_(picture),
+      painter_(&picture),
+      deviceToPicture_(deviceToPicture),
+      windowMapsToPicture_(windowMapsToPicture),
+      workLeft_(kWorkAllowance + kWorkPerPixel * double(picture.width()) * picture.height()) {}
 
 Dc::~Dc() { painter_.end(); }
 
@@ -63,6 +71,17 @@ void Dc::setDeviceResolution(double xPerMm, double yPerMm) {
         xPerMm_ = xPerMm;
         yPerMm_ = yPerMm;
     }
+}
+
+bool Dc::spend(const QRectF& area, qsizetype items) {
+    const QRectF covered = area.normalized().intersected(QRectF(picture_.rect()));
+    const double cost = 1 + covered.width() * covered.height() + 64.0 * items;
+    if (!(cost <= workLeft_)) {
+        workLeft_ = 0;
+        return false;
+    }
+    workLeft_ -= cost;
+    return true;
 }
 
 // ---- mapping ----
@@ -278,6 +297,7 @@ void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, cons
         device = device.intersected(box);
     }
     device.setFillRule(s_.winding ? Qt::WindingFill : Qt::OddEvenFill);
+    if (!spend(device.controlPointRect().adjusted(-2, -2, 2, 2), device.elementCount())) return;
     prepare();
     const BrushSpec& brush = brushOverride ? *brushOverride : s_.brush;
     if (fill && brush.style != 1) {
@@ -468,7 +488,7 @@ void Dc::angleArc(QPointF centre, double radius, double startDegrees, double swe
 void Dc::setPixel(QPointF p, Color c) {
     if (!usable() || inPath_) return;
     const QPointF d = map(p);
-    if (!(d.x() >= 0 && d.y() >= 0 && d.x() < picture_.width() && d.y() < picture_.height())) return;
+    if (!(d.x() >= 0 && d.y() >= 0 && d.x() < picture_.width() && d.y() < picture_.height()) || !spend({}, 1)) return;
     prepare();
     painter_.fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), toQColor(c));
     ++drawn_;
@@ -522,6 +542,7 @@ void Dc::bitmap(QRectF dest, const QImage& image, QRectF source, quint32 rop) {
     const QTransform t = toPicture();
     const QRectF onPicture = t.mapRect(target);
     if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(onPicture)) return;
+    if (!spend(onPicture, qsizetype(part.width()) * part.height() / 16)) return;
     painter_.setTransform(t);
     painter_.drawImage(target, part);
     ++drawn_;
@@ -550,7 +571,7 @@ QFont Dc::qfont(double pixelHeight) const {
 }
 
 void Dc::text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 options, const QRectF* rect) {
-    if (!usable() || inPath_) return;
+    if (!usable() || inPath_ || !spend(rect ? toPicture().mapRect(*rect) : QRectF(), s.size())) return;
     const QTransform t = toPicture();
     prepare();
     if (rect && (options & 0x2)) {
@@ -586,6 +607,7 @@ void Dc::text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 
     const double ox = (align & 6) == 6 ? -total / 2 : (align & 6) == 2 ? -total : 0;
     const double oy = (align & 24) == 24 ? 0 : (align & 8) ? -fm.descent() : fm.ascent();
     const QPointF at = t.map(origin);
+    if (!spend(QRectF(at.x() - total, at.y() - px, 2 * total, 2 * px), 0)) return;
     painter_.setTransform(QTransform().translate(at.x(), at.y()).rotate(-s_.font.escapement / 10));
     if (s_.bkOpaque) painter_.fillRect(QRectF(ox, oy - fm.ascent(), total, fm.ascent() + fm.descent()), toQColor(s_.bkColor));
     painter_.setFont(font);
@@ -631,6 +653,7 @@ void Dc::gradientRect(QRectF rect, QColor from, QColor to, bool vertical) {
     logical.addRect(rect.normalized());
     const QPainterPath device = t.map(logical);
     if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(device.controlPointRect())) return;
+    if (!spend(device.controlPointRect(), 1)) return;
     prepare();
     painter_.fillPath(device, g);
     ++drawn_;

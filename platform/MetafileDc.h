@@ -174,6 +174,9 @@ private:
     void combineClip(const QRegion& r, int mode);
     void extendPath(QPointF logical);
     QFont qfont(double pixelHeight) const;
+    // Charges painting over `area` (picture pixels) and `items` points or characters to the
+    // allowance; false once it is spent, and the drawing is then left out.
+    bool spend(const QRectF& area, qsizetype items);
 
     QImage& picture_;
     QPainter painter_;
@@ -188,6 +191,7 @@ private:
     int lostSaves_ = 0;  // saves beyond the depth we keep, so that restores still pair up
     qsizetype patternPixelsLeft_ = 4'000'000;
     int drawn_ = 0;
+    double workLeft_;
 };
 
 }  // namespace bv::metafile

@@ -394,6 +394,21 @@ TEST(Metafile, BadFilesGiveClearMessages) {
     }
 }
 
+TEST(Metafile, AFileOfManyHugeShapesEndsInTime) {
+    // 200,000 rectangles each covering a 2048 x 2048 picture: painting stops once the file has
+    // asked for far more than any drawing needs, and what was drawn comes back.
+    Wmf w;
+    w.rec(0x020C, {2048, 2048});
+    for (int i = 0; i < 200000; ++i) w.rec(0x041B, {4000, 4000, -4000, -4000});
+    QElapsedTimer timer;
+    timer.start();
+    const PictureResult r = DecodePicture(w.file(false));
+    std::printf("200000 picture-sized rectangles: %lld ms\n", (long long)timer.elapsed());
+    EXPECT_LT(timer.elapsed(), 10000);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.picture.image().size(), QSize(2048, 2048));
+}
+
 TEST(Metafile, DamagedCopiesNeverCrash) {
     // Each generated file with bytes overwritten, cut or grown at random: a picture or a message.
     const QByteArray files[] = {placeableRedSquare(), emfBlueTriangle(), emfStretchedBitmap(), wmfStretchedBitmap(), emfClippedFill(),

@@ -55,10 +55,10 @@ QImage patternTile(const Dib& dib, qsizetype& pixelsLeft) {
     return tile.convertToFormat(QImage::Format_RGB32);
 }
 
-FontSpec logFontAt(const RecordBytes& r, qsizetype at, bool wide) {
+MetaFont logFontAt(const RecordBytes& r, qsizetype at, bool wide) {
     const qsizetype field = wide ? 4 : 2;
     const auto number = [&](int i) { return wide ? r.i32(at + 4 * i) : r.i16(at + 2 * i); };
-    FontSpec f;
+    MetaFont f;
     f.height = number(0);
     f.escapement = number(2);
     f.weight = number(4);

@@ -24,7 +24,7 @@ struct RecordBytes {
         std::memcpy(&f, &bits, sizeof f);
         return f;
     }
-    // A part of the record, or an empty one when it does not lie wholly inside.
+    // A stretch of the record, or an empty one when it does not lie wholly inside.
     RecordBytes sub(qsizetype o, qsizetype bytes) const { return has(o, bytes) ? RecordBytes{p + o, bytes} : RecordBytes{}; }
 };
 

@@ -47,11 +47,11 @@ double ellipseAngle(const QRectF& box, QPointF p) {
 }
 
 // The stock brushes: white, light grey, grey, dark grey, black, null, and the DC brush.
-std::optional<BrushSpec> stockBrush(quint32 stock) {
+std::optional<MetaBrush> stockBrush(quint32 stock) {
     const Color greys[] = {kWhite, 0xC0C0C0, 0x808080, 0x404040, kBlack};
-    if (stock <= 4) return BrushSpec{0, greys[stock], 0, {}};
-    if (stock == 5) return BrushSpec{1, kWhite, 0, {}};
-    if (stock == 18) return BrushSpec{};
+    if (stock <= 4) return MetaBrush{0, greys[stock], 0, {}};
+    if (stock == 5) return MetaBrush{1, kWhite, 0, {}};
+    if (stock == 18) return MetaBrush{};
     return std::nullopt;
 }
 
@@ -203,17 +203,17 @@ void Dc::selectObject(quint32 index) {
 
 void Dc::selectStockObject(quint32 stock) {
     if (const auto brush = stockBrush(stock)) s_.brush = *brush;
-    else if (stock == 6 || stock == 7) s_.pen = PenSpec{0, 0, stock == 6 ? kWhite : kBlack};
-    else if (stock == 8) s_.pen = PenSpec{5, 0, kBlack};
-    else if (stock >= 10 && stock <= 17) s_.font = FontSpec{};
-    else if (stock == 19) s_.pen = PenSpec{};
+    else if (stock == 6 || stock == 7) s_.pen = MetaPen{0, 0, stock == 6 ? kWhite : kBlack};
+    else if (stock == 8) s_.pen = MetaPen{5, 0, kBlack};
+    else if (stock >= 10 && stock <= 17) s_.font = MetaFont{};
+    else if (stock == 19) s_.pen = MetaPen{};
 }
 
 void Dc::deleteObject(quint32 index) {
     if (index < objects_.size()) objects_[index] = GdiObject{};
 }
 
-std::optional<BrushSpec> Dc::brushObject(quint32 index) const {
+std::optional<MetaBrush> Dc::brushObject(quint32 index) const {
     if (index & 0x80000000u) return stockBrush(index & 0x7FFFFFFFu);
     if (index < objects_.size() && objects_[index].kind == GdiObject::Brush) return objects_[index].brush;
     return std::nullopt;
@@ -240,7 +240,7 @@ QPen Dc::qpen() const {
     return pen;
 }
 
-QBrush Dc::qbrush(const BrushSpec& b) const {
+QBrush Dc::qbrush(const MetaBrush& b) const {
     const QColor colour = toQColor(b.color);
     switch (b.style) {
     case 1: return Qt::NoBrush;
@@ -279,7 +279,7 @@ void Dc::paintPath(const QPainterPath& logical, bool fill, bool stroke) {
     paintDevicePath(toPicture().map(logical), fill, stroke);
 }
 
-void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, const BrushSpec* brushOverride) {
+void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, const MetaBrush* brushOverride) {
     if (inPath_) {
         path_.addPath(shape);
         figureOpen_ = true;
@@ -299,7 +299,7 @@ void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, cons
     device.setFillRule(s_.winding ? Qt::WindingFill : Qt::OddEvenFill);
     if (!spend(device.controlPointRect().adjusted(-2, -2, 2, 2), device.elementCount())) return;
     prepare();
-    const BrushSpec& brush = brushOverride ? *brushOverride : s_.brush;
+    const MetaBrush& brush = brushOverride ? *brushOverride : s_.brush;
     if (fill && brush.style != 1) {
         if (brush.style == 2 && s_.bkOpaque) painter_.fillPath(device, toQColor(s_.bkColor));
         painter_.fillPath(device, qbrush(brush));
@@ -502,9 +502,9 @@ void Dc::patBlt(QRectF rect, quint32 rop) {
     const int rop2 = s_.rop2;
     const bool winding = s_.winding;
     s_.rop2 = 13;  // block transfers ignore the line drawing mode
-    BrushSpec brush = s_.brush;
-    if (rop == 0x00000042u) brush = BrushSpec{0, kBlack, 0, {}};
-    else if (rop == 0x00FF0062u) brush = BrushSpec{0, kWhite, 0, {}};
+    MetaBrush brush = s_.brush;
+    if (rop == 0x00000042u) brush = MetaBrush{0, kBlack, 0, {}};
+    else if (rop == 0x00FF0062u) brush = MetaBrush{0, kWhite, 0, {}};
     else if (rop == 0x00550009u) s_.rop2 = 6;
     else if (rop == 0x005A0049u) s_.rop2 = 7;
     if (!inPath_) paintDevicePath(device, true, false, &brush);
@@ -527,14 +527,14 @@ void Dc::bitmap(QRectF dest, const QImage& image, QRectF source, quint32 rop) {
     if (source.height() < 0) source = QRectF(source.left(), source.bottom(), source.width(), -source.height()), flipY = !flipY;
     const QRectF inside = source.intersected(QRectF(image.rect()));
     if (inside.isEmpty() || dest.isEmpty()) return;
-    // Only the part of the source inside the bitmap is drawn, onto the matching part of the destination.
+    // Only the source inside the bitmap is drawn, onto the matching stretch of the destination.
     const double kx = dest.width() / source.width(), ky = dest.height() / source.height();
     const double left = flipX ? source.right() - inside.right() : inside.left() - source.left();
     const double top = flipY ? source.bottom() - inside.bottom() : inside.top() - source.top();
     const QRectF target(dest.left() + left * kx, dest.top() + top * ky, inside.width() * kx, inside.height() * ky);
-    QImage part = image.copy(inside.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
-    if (flipX || flipY) part = part.mirrored(flipX, flipY);
-    if (rop == 0x00330008u) part.invertPixels();
+    QImage cut = image.copy(inside.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+    if (flipX || flipY) cut = cut.mirrored(flipX, flipY);
+    if (rop == 0x00330008u) cut.invertPixels();
     const int rop2 = s_.rop2;
     s_.rop2 = 13;
     prepare(mode);
@@ -542,9 +542,9 @@ void Dc::bitmap(QRectF dest, const QImage& image, QRectF source, quint32 rop) {
     const QTransform t = toPicture();
     const QRectF onPicture = t.mapRect(target);
     if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(onPicture)) return;
-    if (!spend(onPicture, qsizetype(part.width()) * part.height() / 16)) return;
+    if (!spend(onPicture, qsizetype(cut.width()) * cut.height() / 16)) return;
     painter_.setTransform(t);
-    painter_.drawImage(target, part);
+    painter_.drawImage(target, cut);
     ++drawn_;
 }
 
@@ -624,18 +624,18 @@ void Dc::text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 
     if (align & 1) s_.cur = origin + QPointF(std::copysign(total / xScale, t.m11()), 0);
 }
 
-void Dc::fillRegion(const QVector<QRectF>& rects, const std::optional<BrushSpec>& brush) {
+void Dc::fillRegion(const QVector<QRectF>& rects, const std::optional<MetaBrush>& brush) {
     if (!usable() || inPath_) return;
     QPainterPath logical;
     for (const QRectF& r : rects.mid(0, kMaxClipRects)) logical.addRect(r.normalized());
-    const BrushSpec b = brush.value_or(s_.brush);
+    const MetaBrush b = brush.value_or(s_.brush);
     const int rop2 = s_.rop2;
     s_.rop2 = 13;
     paintDevicePath(toPicture().map(logical), true, false, &b);
     s_.rop2 = rop2;
 }
 
-void Dc::fillPolygon(const QVector<QPointF>& pts, const BrushSpec& brush) {
+void Dc::fillPolygon(const QVector<QPointF>& pts, const MetaBrush& brush) {
     if (!usable() || inPath_ || pts.size() < 3) return;
     const int rop2 = s_.rop2;
     s_.rop2 = 13;

@@ -16,18 +16,18 @@
 namespace bv::metafile {
 
 // What a pen, brush or font record made; kept by value in the object table.
-struct PenSpec {
+struct MetaPen {
     quint32 style = 0;  // PS_* including end cap and join bits
     double width = 0;   // logical units; 0 is one pixel
     Color color = kBlack;
 };
-struct BrushSpec {
+struct MetaBrush {
     quint32 style = 0;  // BS_SOLID 0, BS_NULL 1, BS_HATCHED 2, pattern styles 3, 5, 6
     Color color = kWhite;
     quint32 hatch = 0;
     QImage pattern;  // for pattern brushes, when the bitmap could be read
 };
-struct FontSpec {
+struct MetaFont {
     double height = 0;  // logical units; negative: the character height, positive: the cell height
     double escapement = 0;  // tenths of a degree, counterclockwise
     int weight = 400;
@@ -37,9 +37,9 @@ struct FontSpec {
 
 struct GdiObject {
     enum Kind { Empty, Pen, Brush, Font, Other } kind = Empty;
-    PenSpec pen;
-    BrushSpec brush;
-    FontSpec font;
+    MetaPen pen;
+    MetaBrush brush;
+    MetaFont font;
 };
 
 class Dc {
@@ -77,7 +77,7 @@ public:
     void selectStockObject(quint32 stock);
     void deleteObject(quint32 index);
     // The brush in a slot of the table, if it holds one.
-    std::optional<BrushSpec> brushObject(quint32 index) const;
+    std::optional<MetaBrush> brushObject(quint32 index) const;
     // How much pattern bitmap the object table may still hold, in pixels.
     qsizetype& patternPixelsLeft() { return patternPixelsLeft_; }
 
@@ -116,9 +116,9 @@ public:
     // Text at the reference point; dx: the advance of each character in logical units, or empty.
     void text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 options, const QRectF* rect);
     // A region given in logical units (a list of rectangles) filled with the brush or a colour.
-    void fillRegion(const QVector<QRectF>& rects, const std::optional<BrushSpec>& brush);
+    void fillRegion(const QVector<QRectF>& rects, const std::optional<MetaBrush>& brush);
     // A polygon filled with the given brush and no outline.
-    void fillPolygon(const QVector<QPointF>& pts, const BrushSpec& brush);
+    void fillPolygon(const QVector<QPointF>& pts, const MetaBrush& brush);
     // A gradient over a logical rectangle, horizontal or vertical.
     void gradientRect(QRectF rect, QColor from, QColor to, bool vertical);
 
@@ -148,9 +148,9 @@ private:
         int mapMode = 1;
         QPointF winOrg{0, 0}, winExt{1, 1}, vpOrg{0, 0}, vpExt{1, 1};
         QTransform world;
-        PenSpec pen;
-        BrushSpec brush;
-        FontSpec font;
+        MetaPen pen;
+        MetaBrush brush;
+        MetaFont font;
         Color textColor = kBlack, bkColor = kWhite;
         bool bkOpaque = true, winding = false, clockwise = false;
         int rop2 = 13;
@@ -165,9 +165,9 @@ private:
     double lineScale() const;
     bool usable() const;
     QPen qpen() const;
-    QBrush qbrush(const BrushSpec& b) const;
+    QBrush qbrush(const MetaBrush& b) const;
     void paintPath(const QPainterPath& logical, bool fill, bool stroke);
-    void paintDevicePath(const QPainterPath& device, bool fill, bool stroke, const BrushSpec* brush = nullptr);
+    void paintDevicePath(const QPainterPath& device, bool fill, bool stroke, const MetaBrush* brush = nullptr);
     void prepare(QPainter::CompositionMode fallback = QPainter::CompositionMode_SourceOver);
     bool rop2Skips() const { return s_.rop2 == 11; }
     QRegion regionOf(const QPolygonF& picturePolygon, bool winding = false) const;

@@ -114,7 +114,7 @@ void gradient(const RecordBytes& r, Dc& dc) {
             const QColor ca = colour(a), cb = colour(b), cc = colour(c);
             const QColor mean((ca.red() + cb.red() + cc.red()) / 3, (ca.green() + cb.green() + cc.green()) / 3,
                               (ca.blue() + cb.blue() + cc.blue()) / 3);
-            dc.fillPolygon({point(a), point(b), point(c)}, BrushSpec{0, fromQRgb(mean.rgb()), 0, {}});
+            dc.fillPolygon({point(a), point(b), point(c)}, MetaBrush{0, fromQRgb(mean.rgb()), 0, {}});
         }
     }
 }
@@ -154,14 +154,14 @@ void play(const RecordBytes& r, quint32 type, Dc& dc, long long maxPixels) {
     case 38: {
         GdiObject o;
         o.kind = GdiObject::Pen;
-        o.pen = PenSpec{r.u32(12), double(r.i32(16)), colorAt(r, 24)};
+        o.pen = MetaPen{r.u32(12), double(r.i32(16)), colorAt(r, 24)};
         dc.putObject(r.u32(8), o);
         break;
     }
     case 39: {
         GdiObject o;
         o.kind = GdiObject::Brush;
-        o.brush = BrushSpec{r.u32(12), colorAt(r, 16), r.u32(20), {}};
+        o.brush = MetaBrush{r.u32(12), colorAt(r, 16), r.u32(20), {}};
         dc.putObject(r.u32(8), o);
         break;
     }
@@ -237,14 +237,14 @@ void play(const RecordBytes& r, quint32 type, Dc& dc, long long maxPixels) {
     case 94: {  // CreateMonoBrush, CreateDIBPatternBrushPt
         GdiObject o;
         o.kind = GdiObject::Brush;
-        o.brush = BrushSpec{type == 93 ? 3u : 6u, kBlack, 0, patternTile(dibAt(r, 16, maxPixels), dc.patternPixelsLeft())};
+        o.brush = MetaBrush{type == 93 ? 3u : 6u, kBlack, 0, patternTile(dibAt(r, 16, maxPixels), dc.patternPixelsLeft())};
         dc.putObject(r.u32(8), o);
         break;
     }
     case 95: {  // ExtCreatePen: a hatched or pattern pen draws in its colour
         GdiObject o;
         o.kind = GdiObject::Pen;
-        o.pen = PenSpec{r.u32(28), double(r.u32(32)), colorAt(r, 40)};
+        o.pen = MetaPen{r.u32(28), double(r.u32(32)), colorAt(r, 40)};
         dc.putObject(r.u32(8), o);
         break;
     }

@@ -25,7 +25,7 @@ Dib packedDib(const RecordBytes& dib, long long maxPixels);
 QImage patternTile(const Dib& dib, qsizetype& pixelsLeft);
 // A logical font at `at`: 32-bit fields and a UTF-16 face name (EMF) or 16-bit fields and an
 // 8-bit face name (WMF).
-FontSpec logFontAt(const RecordBytes& r, qsizetype at, bool wide);
+MetaFont logFontAt(const RecordBytes& r, qsizetype at, bool wide);
 // A colour given as 0x00BBGGRR in the record.
 inline Color colorAt(const RecordBytes& r, qsizetype o) { return r.u32(o) & 0xFFFFFFu; }
 

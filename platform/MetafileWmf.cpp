@@ -155,14 +155,14 @@ void play(const RecordBytes& r, quint16 function, Dc& dc, long long maxPixels) {
     case 0x02FA: {
         GdiObject o;
         o.kind = GdiObject::Pen;
-        o.pen = PenSpec{r.u16(6), double(r.i16(8)), colorAt(r, 12)};
+        o.pen = MetaPen{r.u16(6), double(r.i16(8)), colorAt(r, 12)};
         dc.addObject(o);
         break;
     }
     case 0x02FC: {
         GdiObject o;
         o.kind = GdiObject::Brush;
-        o.brush = BrushSpec{r.u16(6), colorAt(r, 8), r.u16(12), {}};
+        o.brush = MetaBrush{r.u16(6), colorAt(r, 8), r.u16(12), {}};
         dc.addObject(o);
         break;
     }
@@ -177,14 +177,14 @@ void play(const RecordBytes& r, quint16 function, Dc& dc, long long maxPixels) {
         GdiObject o;
         o.kind = GdiObject::Brush;
         const Dib dib = r.u16(6) == 3 ? Dib{} : packedDib(r.sub(10, r.n - 10), maxPixels);
-        o.brush = BrushSpec{5, kBlack, 0, patternTile(dib, dc.patternPixelsLeft())};
+        o.brush = MetaBrush{5, kBlack, 0, patternTile(dib, dc.patternPixelsLeft())};
         dc.addObject(o);
         break;
     }
     case 0x01F9: {  // CreatePatternBrush: an old bitmap, shown as grey
         GdiObject o;
         o.kind = GdiObject::Brush;
-        o.brush = BrushSpec{3, kBlack, 0, {}};
+        o.brush = MetaBrush{3, kBlack, 0, {}};
         dc.addObject(o);
         break;
     }

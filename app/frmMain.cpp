@@ -169,17 +169,17 @@ void frmMain::createControls() {
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setGeometry(8, 192, 153, 321);
     Frame5->setVisible(false);
-    Drive1 = new QComboBox(Frame5);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = new DriveList(Frame5, QStringLiteral("Drive1"));
     Drive1->setGeometry(8, 16, 73, 21);
-    Drive1->addItem(QDir::rootPath());
-    Dir1 = new QListWidget(Frame5);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Drive1->onChange = [this] { Drive1_Change(); };
+    Dir1 = new DirList(Frame5, QStringLiteral("Dir1"));
     Dir1->setGeometry(8, 40, 137, 81);
-    File1 = new QListWidget(Frame5);
-    File1->setObjectName(QStringLiteral("File1"));
+    Dir1->onChange = [this] { Dir1_Change(); };
+    File1 = new FileList(Frame5, QStringLiteral("File1"));
     File1->setGeometry(8, 120, 137, 188);
     File1->setFont(designFont(8.25));
+    File1->setPattern(QStringLiteral("*.emf;*.wmf;*.cur;*.ico;*.jpg;*.gif;*.bmp;*.rle"));
+    File1->onClick = [this] { File1_Click(); };
     Label5 = label(Frame5, "Label5", 88, 20, 57, 17, QString(), 8.25, false);
 
     Canvas = new PictureBox(client, QStringLiteral("Canvas"));
@@ -221,7 +221,9 @@ void frmMain::createControls() {
         [this] { StampText(); }, TextX, TextY});
     tileSetCtx_ = std::make_unique<TileSetControls>(TileSetControls{
         *TileSetSelector, *TabStrip1, *TabStrip2, *TabStrip3, *TabStrip4, Frame1, Frame3, Frame4, *Frame2, *Frame5,
-        CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->update(); }});
+        CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->Refresh(); }});
+    customTileCtx_ = std::make_unique<CustomTileContext>(CustomTileContext{
+        *File1, *Custom, *Picture1, *Label2, *Label5, *Shape1, *modeCtx_, status, *Canvas, dialogs_, this});
     transformCtx_ = std::make_unique<TransformContext>(TransformContext{
         *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }});
     textCtx_ = std::make_unique<TextContext>(
@@ -453,8 +455,7 @@ void frmMain::Form_Initialize() {
     HasFileName = false;
     undo.attach(toolbarButtons[6], menuItems.value(QStringLiteral("mnuEditUndo")));
     // The custom-tiles browser's folder comes from the settings in the start-up folder.
-    const QString customDir = GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString());
-    File1->setProperty("Path", customDir);
+    File1->setPath(GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString()));
 }
 
 void frmMain::Load() { Form_Load(); }
@@ -517,6 +518,9 @@ void frmMain::TileSetSelector_Click() { bv::TileSetSelector_Click(*tileSetCtx_);
 void frmMain::TabStrip1_Click() { TabStrip_Click(*TabStrip1, Frame1, CurFrame1); }
 void frmMain::TabStrip3_Click() { TabStrip_Click(*TabStrip3, Frame3, CurFrame3); }
 void frmMain::TabStrip4_Click() { TabStrip_Click(*TabStrip4, Frame4, CurFrame4); }
+void frmMain::Drive1_Change() { bv::Drive1_Change(*Drive1, *Dir1); }
+void frmMain::Dir1_Change() { bv::Dir1_Change(*Dir1, *File1); }
+void frmMain::File1_Click() { bv::File1_Click(*customTileCtx_); }
 
 // ---------------------------------------------------------------- menus, tool bar, status bar
 

@@ -7,8 +7,10 @@
 #include "documents/MapDocument.h"
 #include "documents/NewMap.h"
 #include "platform/Dialogs.h"
+#include "platform/FileLists.h"
 #include "platform/StatusText.h"
 #include "text/TextStamp.h"
+#include "tiles/CustomTiles.h"
 #include "tiles/SelectedTile.h"
 #include "tiles/TileSetSelector.h"
 #include "tiles/Transforms.h"
@@ -72,9 +74,9 @@ public:
     std::array<QWidget*, 3> Frame3{};
     std::array<QWidget*, 3> Frame4{};
     QGroupBox* Frame5 = nullptr;
-    QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    DirList* Dir1 = nullptr;
+    FileList* File1 = nullptr;
     PictureBox* Canvas = nullptr;
     Shape* Shape1 = nullptr;
     PictureBox* pbTempText = nullptr;
@@ -122,6 +124,9 @@ public:
     void TabStrip1_Click();
     void TabStrip3_Click();
     void TabStrip4_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
     void tbToolBar_ButtonClick(const QString& key);
     void mnuViewStatusBar_Click();
     void mnuViewToolbar_Click() {}
@@ -179,6 +184,7 @@ private:
     std::unique_ptr<TileSetControls> tileSetCtx_;
     std::unique_ptr<DocumentContext> docCtx_;
     std::unique_ptr<TransformContext> transformCtx_;
+    std::unique_ptr<CustomTileContext> customTileCtx_;
     std::unique_ptr<NewMapContext> newMapCtx_;
     std::unique_ptr<TextContext> textCtx_;
     std::vector<PalettePage*> palettes_;

@@ -14,7 +14,9 @@ QString UndoSnapshot::filePath() const {
 
 void UndoSnapshot::write(const Picture& canvasImage) {
     memory_ = canvasImage;
-    lastWriteFailed_ = !SavePicture(canvasImage, filePath()).isEmpty();
+    // Written at every drawing mouse-down, so it does not wait for the disk; the copy in memory
+    // covers a file lost in a crash.
+    lastWriteFailed_ = !SavePicture(canvasImage, filePath(), SaveDurability::Scratch).isEmpty();
 }
 
 Picture UndoSnapshot::read() const {

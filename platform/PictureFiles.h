@@ -31,6 +31,9 @@ PictureResult DecodePicture(const QByteArray& bytes);
 PictureResult DecodePicture(const QByteArray& bytes, long long maxPixels);
 
 // Empty on success, otherwise a message naming the file and the reason.
-QString SavePicture(const Picture& picture, const QString& path);
+// How hard a save waits for the disk: a map file is flushed to the disk before it replaces the
+// earlier one; a scratch file (the undo snapshot, written at every drawing click) is not.
+enum class SaveDurability { Durable, Scratch };
+QString SavePicture(const Picture& picture, const QString& path, SaveDurability durability = SaveDurability::Durable);
 
 }  // namespace bv

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -563,10 +564,11 @@ void frmMain::mnuToolsOptions_Click() {
     OptionsContext ctx{*this, dialogs_, {settings.CanvasColor, settings.GridLineColor, settings.ShowGrid},
                        [this](const QString& folder) {
                            // File1 takes the folder, Dir1 takes File1's folder; then both are refreshed.
-                           File1->setProperty("Path", folder);
-                           Dir1->setProperty("Path", File1->property("Path"));
-                           File1->update();
-                           Dir1->update();
+                           // A folder that does not exist leaves the folder list where it was.
+                           File1->setPath(folder);
+                           if (!File1->Path().isEmpty() && QFileInfo(File1->Path()).isDir()) Dir1->setPath(File1->Path());
+                           File1->Refresh();
+                           Dir1->Refresh();
                        }};
     bv::mnuToolsOptions_Click(ctx);
 }

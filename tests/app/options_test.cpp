@@ -47,8 +47,9 @@ protected:
     }
     // Where the custom-tiles browser was pointed: File1's folder and the folder list's.
     void expectBrowserAt(const QString& folder) {
-        EXPECT_EQ(w->File1->property("Path").toString(), folder);
-        EXPECT_EQ(w->Dir1->property("Path").toString(), folder);
+        EXPECT_EQ(w->File1->Path(), folder);
+        // The folder list can only show a folder that exists.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) EXPECT_EQ(w->Dir1->Path(), folder);
     }
 };
 
@@ -238,7 +239,7 @@ TEST_F(OptionsTest, CancelEscAndTheCloseBoxWriteNothing) {
         SCOPED_TRACE(name);
         writeSettings(stored);
         w->settings = NewMapSettings{false, 0x010203, 0x040506};
-        w->File1->setProperty("Path", QStringLiteral("/elsewhere"));
+        w->File1->setPath(QStringLiteral("/elsewhere"));
         dialogs.expectFolder(QStringLiteral("/picked/maps")).expectFolder(QStringLiteral("/picked/tiles")).expectColor(RGB(1, 1, 1));
         options([&](frmOptions& d) {
             d.ButtonMapDir->click();
@@ -262,4 +263,16 @@ TEST_F(OptionsTest, CancelEscAndTheCloseBoxWriteNothing) {
             d.cmdCancel->click();
         });
     }
+}
+
+TEST_F(OptionsTest, ClosingPointsBothListsAtAStoredFolderThatExists) {
+    QDir().mkpath(QStringLiteral("tiles/sub"));
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("tiles"));
+    QImage(20, 20, QImage::Format_RGB32).save(folder + QStringLiteral("/wall.bmp"), "BMP");
+    writeSettings("[Custom]\nDir=" + folder.toUtf8() + "\n");
+    options([](frmOptions& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
+    EXPECT_EQ(w->File1->Path(), folder);
+    EXPECT_EQ(w->Dir1->Path(), folder);
+    ASSERT_EQ(w->File1->count(), 1);
+    EXPECT_EQ(w->File1->item(0)->text(), QStringLiteral("wall.bmp"));
 }

@@ -1,4 +1,5 @@
 #include "frmAbout.h"
+#include "platform/DesignFont.h"
 #include "assets/assets.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureFiles.h"
@@ -28,13 +29,6 @@ QWidget* ruleLine(QWidget* parent, const char* name, int x1, int y, int x2, int 
     line->setPalette(pal);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
-}
-
-QFont arial(double points) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(int(points * 96.0 / 72.0 + 0.5));
-    return f;
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ frmAbout::frmAbout(Dialogs& dialogs, QWidget* owner)
     lblDisclaimer = new QLabel(this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setGeometry(12, 168, 279, 55);
-    lblDisclaimer->setFont(arial(8.25));
+    lblDisclaimer->setFont(designFont(8.25));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette text = lblDisclaimer->palette();

@@ -5,6 +5,7 @@
 #include "canvas/Pieces.h"
 #include "documents/Print.h"
 #include "platform/PictureBox.h"
+#include "platform/DesignFont.h"
 #include "platform/PictureButton.h"
 #include "platform/PictureFiles.h"
 #include "platform/Shape.h"
@@ -33,15 +34,6 @@ namespace bv {
 namespace {
 
 constexpr int kClientWidth = 787, kClientHeight = 537;
-
-// "Arial" of the design is Liberation Sans here, its metric twin; sizes in pixels at 96 dpi.
-QFont designFont(double points, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(int(points * 96.0 / 72.0 + 0.5));
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text, double pt, bool bold) {
     auto* l = new QLabel(text, parent);

@@ -1,4 +1,5 @@
 #include "frmOptions.h"
+#include "platform/DesignFont.h"
 #include "Entries.h"
 #include "IniFile.h"
 #include "platform/PictureBox.h"
@@ -20,13 +21,6 @@ const QString kCustomDirPrompt = QStringLiteral("Select the directory with your 
 // The dialog's design is in twips, 15 to a pixel at 96 dpi.
 QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
-QFont arial(double points) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(int(points * 96.0 / 72.0 + 0.5));
-    return f;
-}
-
 template <class W, class... Args>
 W* control(QWidget* parent, const char* name, QRect at, Args&&... args) {
     auto* w = new W(std::forward<Args>(args)..., parent);
@@ -45,7 +39,7 @@ QPushButton* button(QWidget* parent, const char* name, QRect at, const char* tex
 
 QLineEdit* folderBox(QWidget* parent, const char* name, QRect at) {
     auto* box = control<QLineEdit>(parent, name, at);
-    box->setFont(arial(8.25));
+    box->setFont(designFont(8.25));
     box->setReadOnly(true);  // only the "..." buttons fill it
     return box;
 }
@@ -82,7 +76,7 @@ frmOptions::frmOptions(Dialogs& dialogs, OptionsCopies copies, QWidget* owner)
     setWindowTitle(QStringLiteral("Options"));
     if (owner) setWindowIcon(owner->windowIcon());
     setFixedSize(6135 / 15, 3450 / 15);
-    setFont(arial(8.25));  // the design's labels and buttons are measured for this face and size
+    setFont(designFont(8.25));  // the design's labels and buttons are measured for this face and size
 
     Frame1 = control<QGroupBox>(this, "Frame1", twips(120, 120, 5895, 1215), QStringLiteral("File Locations "));
     Label1 = label(Frame1, "Label1", twips(120, 360, 1695, 255), "Map Directory:");

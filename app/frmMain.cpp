@@ -2,7 +2,7 @@
 #include "about/frmAbout.h"
 #include "assets/assets.h"
 #include "canvas/CanvasKeys.h"
-#include "canvas/Pieces.h"
+#include "canvas/WallsAndDoors.h"
 #include "documents/Print.h"
 #include "platform/PictureBox.h"
 #include "platform/DesignFont.h"

@@ -4,7 +4,7 @@
 // writes the undo snapshot, so one undo takes back the mouse-down and its whole drag.
 #pragma once
 #include "canvas/EditMode.h"
-#include "canvas/Pieces.h"
+#include "canvas/WallsAndDoors.h"
 #include "canvas/UndoSnapshot.h"
 #include <QtGlobal>
 #include <functional>

@@ -3,7 +3,7 @@
 // live in assets/<set folder>/<control>.<ext>.
 #pragma once
 #include "assets/assets.h"
-#include "canvas/Pieces.h"
+#include "canvas/WallsAndDoors.h"
 #include <QString>
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "Pieces.h"
+#include "WallsAndDoors.h"
 
 namespace bv {
 

@@ -70,6 +70,21 @@ void wallOrDoor(CanvasContext& ctx, int button, float x, float y, bool writeSnap
     }
 }
 
+// Stamping and erasing shared by a mouse-down (one button, the snapshot written first) and a
+// drag move (a mask, no snapshot), whose erasing has a limit of its own (see Grid.h).
+void stampOrErase(CanvasContext& ctx, int button, float x, float y, double eraseLimit, bool writeSnapshot) {
+    const int snapX = cellBand(x, ctx.Canvas.Width()).value_or(0);
+    const int snapY = cellBand(y, ctx.Canvas.Height()).value_or(0);
+    if (button == kLeft && placementGuard(x, y, snapX, snapY, kPlacementLimit)) {
+        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
+        stamp(ctx, snapX, snapY);
+    }
+    if (button == kRight && placementGuard(x, y, snapX, snapY, eraseLimit)) {
+        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
+        erase(ctx, snapX, snapY);
+    }
+}
+
 }  // namespace
 
 qint16 toInteger16(double v) {
@@ -90,23 +105,8 @@ void Canvas_MouseDown(CanvasContext& ctx, int button, int, float x, float y) {
         return;
     }
 
-    if (ctx.mode.WallMode || ctx.mode.DoorMode) {
-        wallOrDoor(ctx, button, x, y, true);
-    } else {
-        const int snapX = cellBand(x, ctx.Canvas.Width()).value_or(0);
-        const int snapY = cellBand(y, ctx.Canvas.Height()).value_or(0);
-        if (button == kLeft) {
-            (void)ctx.tileSetIndex();
-            if (placementGuard(x, y, snapX, snapY, kPlacementLimit)) {
-                ctx.snapshot.write(ctx.Canvas.image());
-                stamp(ctx, snapX, snapY);
-            }
-        }
-        if (button == kRight && placementGuard(x, y, snapX, snapY, kPlacementLimit)) {
-            ctx.snapshot.write(ctx.Canvas.image());
-            erase(ctx, snapX, snapY);
-        }
-    }
+    if (ctx.mode.WallMode || ctx.mode.DoorMode) wallOrDoor(ctx, button, x, y, true);
+    else stampOrErase(ctx, button, x, y, kPlacementLimit, true);
     closingStep(ctx);
 }
 
@@ -122,14 +122,8 @@ void Canvas_MouseMove(CanvasContext& ctx, int buttons, int, float x, float y) {
         return;
     }
 
-    if (ctx.mode.WallMode || ctx.mode.DoorMode) {
-        wallOrDoor(ctx, buttons, x, y, false);
-    } else {
-        const int snapX = cellBand(x, ctx.Canvas.Width()).value_or(0);
-        const int snapY = cellBand(y, ctx.Canvas.Height()).value_or(0);
-        if (buttons == kLeft && placementGuard(x, y, snapX, snapY, kPlacementLimit)) stamp(ctx, snapX, snapY);
-        if (buttons == kRight && placementGuard(x, y, snapX, snapY, kDragEraseLimit)) erase(ctx, snapX, snapY);
-    }
+    if (ctx.mode.WallMode || ctx.mode.DoorMode) wallOrDoor(ctx, buttons, x, y, false);
+    else stampOrErase(ctx, buttons, x, y, kDragEraseLimit, false);
     closingStep(ctx);
 }
 

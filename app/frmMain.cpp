@@ -15,16 +15,13 @@
 #include "settings/StartDir.h"
 #include "tiles/Palette.h"
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -394,7 +391,6 @@ void frmMain::createToolBar() {
         a->setEnabled(!b.disabled);
         toolbarButtons.push_back(a);
     }
-    undo.attach(toolbarButtons[6], nullptr);
 }
 
 void frmMain::placeBars() {

@@ -24,7 +24,6 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QStatusBar;
 class QTextEdit;
 class QToolBar;

@@ -207,7 +207,7 @@ void frmMain::createControls() {
     selectCtx_ = std::make_unique<SelectContext>(SelectContext{*Label2, *Picture1, *Shape1, *modeCtx_, status, *Label5, *Canvas});
     canvasCtx_ = std::make_unique<CanvasContext>(CanvasContext{
         *Canvas, *Shape1, *Picture1, *Custom, *pbclear, mode, snapshot, undo, [this] { return tileSetIndex(); },
-        [this](const PieceRow& row) { return pieceBoxes.value(QString::fromLatin1(row.control), nullptr); },
+        [this](const SegmentRow& row) { return segmentBoxes.value(QString::fromLatin1(row.control), nullptr); },
         [this] { StampText(); }, TextX, TextY});
     tileSetCtx_ = std::make_unique<TileSetControls>(TileSetControls{
         *TileSetSelector, *TabStrip1, *TabStrip2, *TabStrip3, *TabStrip4, Frame1, Frame3, Frame4, *Frame2, *Frame5,
@@ -272,10 +272,10 @@ void frmMain::createHiddenBoxes() {
     pbWallmode->setPicture(loadAsset(QStringLiteral("app/pbWallmode.jpg")));
     pbDoormode->setPicture(loadAsset(QStringLiteral("app/pbDoormode.jpg")));
     WallButton->setPicture(pbTilemode->picture());
-    for (const PieceRow& row : pieceRows()) {
+    for (const SegmentRow& row : segmentRows()) {
         PictureBox* b = hiddenBox(this, QString::fromLatin1(row.control), row.pictureW, row.pictureH);
-        b->setPicture(loadAsset(piecePicturePath(row)));
-        pieceBoxes.insert(QString::fromLatin1(row.control), b);
+        b->setPicture(loadAsset(segmentPicturePath(row)));
+        segmentBoxes.insert(QString::fromLatin1(row.control), b);
     }
     dlgCommonDialog = std::make_unique<CommonDialog>(dialogs_, this);
 }

@@ -88,7 +88,7 @@ public:
     PictureBox* pbTilemode = nullptr;
     PictureBox* pbWallmode = nullptr;
     PictureBox* pbDoormode = nullptr;
-    QMap<QString, PictureBox*> pieceBoxes;  // the 22 wall, door and secret-door boxes
+    QMap<QString, PictureBox*> segmentBoxes;  // the 22 wall, door and secret-door boxes
     QMap<QString, Picture> ImageList1;      // tool-bar pictures by key
     std::unique_ptr<CommonDialog> dlgCommonDialog;
     QMap<QString, QAction*> menuItems;      // every menu item by name (mnuFileNew, ...)

@@ -51,10 +51,10 @@ void HoverCell_Scan(benchmark::State& state) {
     });
 }
 void WallHit_Arithmetic(benchmark::State& state) {
-    run(state, [](Point p) { return bv::findPiece(bv::PieceShape::Wall, p.x, p.y, kInnerW, kInnerH); });
+    run(state, [](Point p) { return bv::findSegment(bv::SegmentShape::Wall, p.x, p.y, kInnerW, kInnerH); });
 }
 void WallHit_Scan(benchmark::State& state) {
-    run(state, [](Point p) { return bv::scan::findPiece(bv::PieceShape::Wall, p.x, p.y, kInnerW, kInnerH); });
+    run(state, [](Point p) { return bv::scan::findSegment(bv::SegmentShape::Wall, p.x, p.y, kInnerW, kInnerH); });
 }
 
 BENCHMARK(HoverCell_Floor);

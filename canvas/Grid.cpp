@@ -23,9 +23,9 @@ std::optional<int> bandIndex(float coord, double extent, int lo, int hi) {
     return static_cast<int>(i);
 }
 
-// Offsets of a piece's corner from 20k (across the line) and from 20j (along it).
-int acrossLine(PieceShape shape) { return shape == PieceShape::Wall ? -2 : -3; }
-int alongLine(PieceShape shape) { return shape == PieceShape::Wall ? -1 : 2; }
+// Offsets of a segment's corner from 20k (across the line) and from 20j (along it).
+int acrossLine(SegmentShape shape) { return shape == SegmentShape::Wall ? -2 : -3; }
+int alongLine(SegmentShape shape) { return shape == SegmentShape::Wall ? -1 : 2; }
 
 // Band limits relative to 20i: a cell, a cell's middle (away from its corners), a grid line.
 constexpr int kCellLo = -1, kCellHi = 19;
@@ -36,14 +36,14 @@ std::optional<int> cellIndex(float coord, double extent) {
     return bandIndex(coord, extent, kCellLo, kCellHi);
 }
 
-// The piece across grid line `line`, at the cell under `along`; a corner of 0 stands for
-// "no cell matched" (no piece ever lands at 0).
-std::optional<PieceHit> pieceOnLine(PieceShape shape, bool vertical, int line, float along, double alongExtent) {
+// The segment across grid line `line`, at the cell under `along`; a corner of 0 stands for
+// "no cell matched" (no segment ever lands at 0).
+std::optional<SegmentHit> segmentOnLine(SegmentShape shape, bool vertical, int line, float along, double alongExtent) {
     const int snapAcross = kCellSize * line + acrossLine(shape);
     const auto cell = cellIndex(along, alongExtent);
     const int snapAlong = cell ? kCellSize * *cell + alongLine(shape) : 0;
     if (snapAcross == 0 || snapAlong == 0) return std::nullopt;
-    return vertical ? pieceAt(shape, true, snapAcross, snapAlong) : pieceAt(shape, false, snapAlong, snapAcross);
+    return vertical ? segmentAt(shape, true, snapAcross, snapAlong) : segmentAt(shape, false, snapAlong, snapAcross);
 }
 
 }  // namespace
@@ -67,31 +67,31 @@ bool offCorner(float x, float y, double innerW, double innerH) {
     return bandIndex(x, innerW, kMiddleLo, kMiddleHi) || bandIndex(y, innerH, kMiddleLo, kMiddleHi);
 }
 
-PieceHit pieceAt(PieceShape shape, bool vertical, int x, int y) {
-    const int thick = shape == PieceShape::Wall ? 4 : 6;
-    const int length = shape == PieceShape::Wall ? 22 : 16;
-    return vertical ? PieceHit{true, x, y, thick, length} : PieceHit{false, x, y, length, thick};
+SegmentHit segmentAt(SegmentShape shape, bool vertical, int x, int y) {
+    const int thick = shape == SegmentShape::Wall ? 4 : 6;
+    const int length = shape == SegmentShape::Wall ? 22 : 16;
+    return vertical ? SegmentHit{true, x, y, thick, length} : SegmentHit{false, x, y, length, thick};
 }
 
-VerticalPass verticalPass(PieceShape shape, float x, float y, double innerW, double innerH) {
+VerticalPass verticalPass(SegmentShape shape, float x, float y, double innerW, double innerH) {
     auto line = lineBand(x, innerW);
     if (!line) return {};
-    return {true, pieceOnLine(shape, true, *line, y, innerH)};
+    return {true, segmentOnLine(shape, true, *line, y, innerH)};
 }
 
-std::optional<PieceHit> horizontalPass(PieceShape shape, float x, float y, double innerW, double innerH) {
+std::optional<SegmentHit> horizontalPass(SegmentShape shape, float x, float y, double innerW, double innerH) {
     auto line = lineBand(y, innerH);
     if (!line) return std::nullopt;
-    return pieceOnLine(shape, false, *line, x, innerW);
+    return segmentOnLine(shape, false, *line, x, innerW);
 }
 
-std::optional<PieceHit> linePasses(PieceShape shape, float x, float y, double innerW, double innerH) {
+std::optional<SegmentHit> linePasses(SegmentShape shape, float x, float y, double innerW, double innerH) {
     auto vertical = verticalPass(shape, x, y, innerW, innerH);
-    if (vertical.placedVertical) return vertical.piece;
+    if (vertical.placedVertical) return vertical.segment;
     return horizontalPass(shape, x, y, innerW, innerH);
 }
 
-std::optional<PieceHit> findPiece(PieceShape shape, float x, float y, double innerW, double innerH) {
+std::optional<SegmentHit> findSegment(SegmentShape shape, float x, float y, double innerW, double innerH) {
     if (!offCorner(x, y, innerW, innerH)) return std::nullopt;
     return linePasses(shape, x, y, innerW, innerH);
 }

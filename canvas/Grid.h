@@ -28,40 +28,40 @@ bool placementGuard(float x, float y, int snapX, int snapY, double limit);
 std::optional<int> lineBand(float coord, double innerExtent);
 
 // True when x lies in the middle of some column (offsets 4 to 16) or y in the middle of some
-// row: the pointer is away from every grid intersection and a piece may be placed.
+// row: the pointer is away from every grid intersection and a segment may be placed.
 bool offCorner(float x, float y, double innerW, double innerH);
 
 // Doors and secret doors share one size and one position rule.
-enum class PieceShape { Wall, Door };
+enum class SegmentShape { Wall, Door };
 
-// A wall or door piece: its top-left corner on the canvas (may be negative on line 0, where
+// A wall or door segment: its top-left corner on the canvas (may be negative on line 0, where
 // the canvas clips it) and its size.
-struct PieceHit {
+struct SegmentHit {
     bool vertical = false;
     int x = 0, y = 0;
     int width = 0, height = 0;
-    friend bool operator==(const PieceHit&, const PieceHit&) = default;
+    friend bool operator==(const SegmentHit&, const SegmentHit&) = default;
 };
 
 // The vertical pass. Being near a vertical line at all counts as placed, even where no cell
 // along the line matched and nothing is drawn: that still keeps the horizontal pass from running.
 struct VerticalPass {
     bool placedVertical = false;
-    std::optional<PieceHit> piece;
+    std::optional<SegmentHit> segment;
     friend bool operator==(const VerticalPass&, const VerticalPass&) = default;
 };
-VerticalPass verticalPass(PieceShape shape, float x, float y, double innerW, double innerH);
+VerticalPass verticalPass(SegmentShape shape, float x, float y, double innerW, double innerH);
 
 // The horizontal pass, on its own (the caller decides whether it runs).
-std::optional<PieceHit> horizontalPass(PieceShape shape, float x, float y, double innerW, double innerH);
+std::optional<SegmentHit> horizontalPass(SegmentShape shape, float x, float y, double innerW, double innerH);
 
 // The vertical pass, then the horizontal one unless the vertical pass placed.
-std::optional<PieceHit> linePasses(PieceShape shape, float x, float y, double innerW, double innerH);
+std::optional<SegmentHit> linePasses(SegmentShape shape, float x, float y, double innerW, double innerH);
 
-// The piece a wall or door click draws at (x, y): nothing near an intersection, else the passes.
-std::optional<PieceHit> findPiece(PieceShape shape, float x, float y, double innerW, double innerH);
+// The segment a wall or door click draws at (x, y): nothing near an intersection, else the passes.
+std::optional<SegmentHit> findSegment(SegmentShape shape, float x, float y, double innerW, double innerH);
 
-// Drawn size of a piece: walls 4 x 22, doors 6 x 16, turned for the horizontal form.
-PieceHit pieceAt(PieceShape shape, bool vertical, int x, int y);
+// Drawn size of a segment: walls 4 x 22, doors 6 x 16, turned for the horizontal form.
+SegmentHit segmentAt(SegmentShape shape, bool vertical, int x, int y);
 
 }  // namespace bv

@@ -31,11 +31,11 @@ namespace {
 // along it. Both passes read alike but for the axes.
 struct Pass {
     bool lineMatched = false;
-    std::optional<PieceHit> piece;
+    std::optional<SegmentHit> segment;
 };
 
-Pass pass(PieceShape shape, bool vertical, float across, float along, double acrossExtent, double alongExtent) {
-    const bool wall = shape == PieceShape::Wall;
+Pass pass(SegmentShape shape, bool vertical, float across, float along, double acrossExtent, double alongExtent) {
+    const bool wall = shape == SegmentShape::Wall;
     Pass result;
     Snap snapAcross = 0, snapAlong = 0;
     for (int k = 0; k <= acrossExtent / 20; ++k) {
@@ -45,7 +45,7 @@ Pass pass(PieceShape shape, bool vertical, float across, float along, double acr
                 if (along > 20 * j - 1 && along < 20 * (j + 1) - 1) snapAlong = static_cast<Snap>(wall ? 20 * j - 1 : 20 * j + 2);
             }
             if (snapAcross != 0 && snapAlong != 0) {
-                result.piece = vertical ? pieceAt(shape, true, snapAcross, snapAlong) : pieceAt(shape, false, snapAlong, snapAcross);
+                result.segment = vertical ? segmentAt(shape, true, snapAcross, snapAlong) : segmentAt(shape, false, snapAlong, snapAcross);
             }
             result.lineMatched = true;
         }
@@ -55,22 +55,22 @@ Pass pass(PieceShape shape, bool vertical, float across, float along, double acr
 
 }  // namespace
 
-VerticalPass verticalPass(PieceShape shape, float x, float y, double innerW, double innerH) {
+VerticalPass verticalPass(SegmentShape shape, float x, float y, double innerW, double innerH) {
     auto result = pass(shape, true, x, y, innerW, innerH);
-    return {result.lineMatched, result.piece};
+    return {result.lineMatched, result.segment};
 }
 
-std::optional<PieceHit> horizontalPass(PieceShape shape, float x, float y, double innerW, double innerH) {
-    return pass(shape, false, y, x, innerH, innerW).piece;
+std::optional<SegmentHit> horizontalPass(SegmentShape shape, float x, float y, double innerW, double innerH) {
+    return pass(shape, false, y, x, innerH, innerW).segment;
 }
 
-std::optional<PieceHit> linePasses(PieceShape shape, float x, float y, double innerW, double innerH) {
+std::optional<SegmentHit> linePasses(SegmentShape shape, float x, float y, double innerW, double innerH) {
     auto vertical = scan::verticalPass(shape, x, y, innerW, innerH);
     if (!vertical.placedVertical) return scan::horizontalPass(shape, x, y, innerW, innerH);
-    return vertical.piece;
+    return vertical.segment;
 }
 
-std::optional<PieceHit> findPiece(PieceShape shape, float x, float y, double innerW, double innerH) {
+std::optional<SegmentHit> findSegment(SegmentShape shape, float x, float y, double innerW, double innerH) {
     if (!scan::offCorner(x, y, innerW, innerH)) return std::nullopt;
     return scan::linePasses(shape, x, y, innerW, innerH);
 }

@@ -8,9 +8,9 @@ namespace bv::scan {
 
 std::optional<int> cellBand(float coord, double outerExtent);
 bool offCorner(float x, float y, double innerW, double innerH);
-VerticalPass verticalPass(PieceShape shape, float x, float y, double innerW, double innerH);
-std::optional<PieceHit> horizontalPass(PieceShape shape, float x, float y, double innerW, double innerH);
-std::optional<PieceHit> linePasses(PieceShape shape, float x, float y, double innerW, double innerH);
-std::optional<PieceHit> findPiece(PieceShape shape, float x, float y, double innerW, double innerH);
+VerticalPass verticalPass(SegmentShape shape, float x, float y, double innerW, double innerH);
+std::optional<SegmentHit> horizontalPass(SegmentShape shape, float x, float y, double innerW, double innerH);
+std::optional<SegmentHit> linePasses(SegmentShape shape, float x, float y, double innerW, double innerH);
+std::optional<SegmentHit> findSegment(SegmentShape shape, float x, float y, double innerW, double innerH);
 
 }  // namespace bv::scan

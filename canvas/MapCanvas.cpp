@@ -34,19 +34,19 @@ void erase(CanvasContext& ctx, int x, int y) {
            SRCCOPY);
 }
 
-PieceKind kindOf(PieceShape shape, bool secret, bool vertical) {
-    if (shape == PieceShape::Wall) return vertical ? PieceKind::WallVertical : PieceKind::WallHorizontal;
-    if (secret) return vertical ? PieceKind::SecretVertical : PieceKind::SecretHorizontal;
-    return vertical ? PieceKind::DoorVertical : PieceKind::DoorHorizontal;
+SegmentKind kindOf(SegmentShape shape, bool secret, bool vertical) {
+    if (shape == SegmentShape::Wall) return vertical ? SegmentKind::WallVertical : SegmentKind::WallHorizontal;
+    if (secret) return vertical ? SegmentKind::SecretVertical : SegmentKind::SecretHorizontal;
+    return vertical ? SegmentKind::DoorVertical : SegmentKind::DoorHorizontal;
 }
 
-// Finds the piece under the pointer and draws it when the tile set has a picture for it; the
+// Finds the segment under the pointer and draws it when the tile set has a picture for it; the
 // snapshot is written first, only when something is really drawn.
-void placePiece(CanvasContext& ctx, PieceShape shape, bool secret, float x, float y, bool writeSnapshot) {
-    const std::optional<PieceHit> hit = linePasses(shape, x, y, ctx.Canvas.ScaleWidth(), ctx.Canvas.ScaleHeight());
+void placeSegment(CanvasContext& ctx, SegmentShape shape, bool secret, float x, float y, bool writeSnapshot) {
+    const std::optional<SegmentHit> hit = linePasses(shape, x, y, ctx.Canvas.ScaleWidth(), ctx.Canvas.ScaleHeight());
     if (!hit) return;
-    const PieceRow* row = findPiece(ctx.tileSetIndex(), kindOf(shape, secret, hit->vertical));
-    PictureBox* box = row ? ctx.pieceBox(*row) : nullptr;
+    const SegmentRow* row = findSegmentRow(ctx.tileSetIndex(), kindOf(shape, secret, hit->vertical));
+    PictureBox* box = row ? ctx.segmentBox(*row) : nullptr;
     if (!box) return;
     if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
     Surface& canvas = ctx.Canvas.hDC();
@@ -64,9 +64,9 @@ void placePiece(CanvasContext& ctx, PieceShape shape, bool secret, float x, floa
 void wallOrDoor(CanvasContext& ctx, int button, float x, float y, bool writeSnapshot) {
     if (!offCorner(x, y, ctx.Canvas.ScaleWidth(), ctx.Canvas.ScaleHeight())) return;
     if (ctx.mode.WallMode) {
-        if (button == kLeft) placePiece(ctx, PieceShape::Wall, false, x, y, writeSnapshot);
+        if (button == kLeft) placeSegment(ctx, SegmentShape::Wall, false, x, y, writeSnapshot);
     } else if (ctx.mode.DoorMode) {
-        placePiece(ctx, PieceShape::Door, button != kLeft, x, y, writeSnapshot);
+        placeSegment(ctx, SegmentShape::Door, button != kLeft, x, y, writeSnapshot);
     }
 }
 

@@ -24,7 +24,7 @@ struct CanvasContext {
     UndoSnapshot& snapshot;
     UndoAvailability& undo;
     std::function<int()> tileSetIndex;
-    std::function<PictureBox*(const PieceRow&)> pieceBox;  // the hidden box holding a piece's picture
+    std::function<PictureBox*(const SegmentRow&)> segmentBox;  // the hidden box holding a segment's picture
     std::function<void()> stampText;                        // runs the text tool at TextX, TextY
     qint16& TextX;
     qint16& TextY;

@@ -4,9 +4,9 @@ namespace bv {
 
 namespace {
 
-using K = PieceKind;
+using K = SegmentKind;
 using F = PictureFormat;
-constexpr PieceRow kPieces[] = {
+constexpr SegmentRow kSegments[] = {
     {0, K::WallVertical, "pbwallvertical", F::Bmp8, 4, 22, 4, 22, false, 0, 0},
     {0, K::WallHorizontal, "pbwallhorizontal", F::Bmp8, 22, 4, 22, 4, false, 0, 0},
     {0, K::DoorVertical, "pbdoorvertical", F::Bmp8, 6, 16, 6, 16, false, 0, 0},
@@ -33,15 +33,15 @@ constexpr PieceRow kPieces[] = {
 
 }  // namespace
 
-std::span<const PieceRow> pieceRows() { return kPieces; }
+std::span<const SegmentRow> segmentRows() { return kSegments; }
 
-const PieceRow* findPiece(int tileSet, PieceKind kind) {
-    for (const PieceRow& p : kPieces)
+const SegmentRow* findSegmentRow(int tileSet, SegmentKind kind) {
+    for (const SegmentRow& p : kSegments)
         if (p.tileSet == tileSet && p.kind == kind) return &p;
     return nullptr;
 }
 
-QString piecePicturePath(const PieceRow& row) {
+QString segmentPicturePath(const SegmentRow& row) {
     return assetFileName(tileSetFolder(row.tileSet), row.control, row.format);
 }
 

@@ -6,12 +6,12 @@
 
 namespace bv {
 
-enum class PieceKind { WallVertical, WallHorizontal, DoorVertical, DoorHorizontal, SecretVertical, SecretHorizontal };
+enum class SegmentKind { WallVertical, WallHorizontal, DoorVertical, DoorHorizontal, SecretVertical, SecretHorizontal };
 
 // One wall, door or secret-door picture of a tile set.
-struct PieceRow {
+struct SegmentRow {
     int tileSet;          // TileSetIndex 0 to 3
-    PieceKind kind;
+    SegmentKind kind;
     const char* control;  // e.g. "pbwallvertical"
     PictureFormat format;
     int pictureW, pictureH;
@@ -20,11 +20,11 @@ struct PieceRow {
     int keyX, keyY;
 };
 
-std::span<const PieceRow> pieceRows();
-// The piece a tile set has for a kind, or nullptr (no secret doors in "Classic Village",
+std::span<const SegmentRow> segmentRows();
+// The segment a tile set has for a kind, or nullptr (no secret doors in "Classic Village",
 // nothing for "Custom").
-const PieceRow* findPiece(int tileSet, PieceKind kind);
-// Asset path (relative to assets/) of a piece's picture.
-QString piecePicturePath(const PieceRow& row);
+const SegmentRow* findSegmentRow(int tileSet, SegmentKind kind);
+// Asset path (relative to assets/) of a segment's picture.
+QString segmentPicturePath(const SegmentRow& row);
 
 }  // namespace bv

@@ -1,5 +1,5 @@
 // The tile catalogue as data: one row per palette tile of the built-in tile sets (the wall,
-// door and secret-door pictures are in canvas/Pieces.h). The control names are the rows' keys; the pictures
+// door and secret-door pictures are in canvas/WallsAndDoors.h). The control names are the rows' keys; the pictures
 // live in assets/<set folder>/<control>.<ext>.
 #pragma once
 #include "assets/assets.h"
@@ -24,7 +24,7 @@ struct TileRow {
     int boxW, boxH;
 };
 
-// Asset path (relative to assets/) of a tile's or piece's picture.
+// Asset path (relative to assets/) of a tile's or segment's picture.
 QString tilePicturePath(int tileSet, const TileRow& row);
 
 std::span<const TileRow> tileSetRows(int tileSet);  // empty for "Custom"

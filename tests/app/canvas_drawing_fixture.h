@@ -1,5 +1,5 @@
 // Helpers of the wall, door, drag and tile-cursor tests: a canvas covered with a pattern in which
-// every pixel differs (so a piece's transparent parts and any stray copy show), the picture of a
+// every pixel differs (so a segment's transparent parts and any stray copy show), the picture of a
 // wall or door box, the canvas one expects after a copy, and a readable first difference.
 #pragma once
 #include "MainWindowFixture.h"
@@ -24,14 +24,14 @@ inline void paintPattern(bv::PictureBox& canvas, int seed = 0) {
     canvas.Refresh();
 }
 
-// `before` with the w x h top-left part of `piece` copied to (x, y), clipped to the canvas;
-// with a key colour, the piece's pixels of that colour leave the canvas alone.
-inline QImage withCopy(const QImage& before, const QImage& piece, int x, int y, int w, int h,
+// `before` with the w x h top-left part of `source` copied to (x, y), clipped to the canvas;
+// with a key colour, the source pixels of that colour leave the canvas alone.
+inline QImage withCopy(const QImage& before, const QImage& source, int x, int y, int w, int h,
                        std::optional<QRgb> key = std::nullopt) {
     QImage out = before.copy();
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
-            const QRgb p = piece.pixel(i, j) & 0xFFFFFF;
+            const QRgb p = source.pixel(i, j) & 0xFFFFFF;
             if (key && p == (*key & 0xFFFFFF)) continue;
             if (out.rect().contains(x + i, y + j)) out.setPixel(x + i, y + j, 0xFF000000 | p);
         }
@@ -53,7 +53,7 @@ inline std::string firstDifference(const QImage& got, const QImage& want) {
 
 class CanvasDrawingTest : public bvtest::MainWindowTest {
 protected:
-    QImage picture(const QString& box) { return w->pieceBoxes.value(box)->hDC().image(); }
+    QImage picture(const QString& box) { return w->segmentBoxes.value(box)->hDC().image(); }
     bool undoOn() { return w->toolbarButtons[6]->isEnabled() && w->menuItems.value(QStringLiteral("mnuEditUndo"))->isEnabled(); }
     bool undoOff() { return !w->toolbarButtons[6]->isEnabled() && !w->menuItems.value(QStringLiteral("mnuEditUndo"))->isEnabled(); }
     // Removes the snapshot file, so that a test sees whether the next step writes one.

@@ -93,7 +93,7 @@ struct DragMove {
     int tileSet;
     int mask;
     int x, y;
-    const char* copies;  // "tile", "clear", a piece box, or nullptr for nothing
+    const char* copies;  // "tile", "clear", a segment box, or nullptr for nothing
     int cornerX, cornerY;
 };
 
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragMove{Door, 0, 3, 40, 50, "pbsecretvertical", 37, 42}, DragMove{Door, 0, 4, 40, 50, "pbsecretvertical", 37, 42},
         DragMove{Door, 0, 5, 40, 50, "pbsecretvertical", 37, 42}, DragMove{Door, 0, 6, 50, 41, "pbsecrethorizontal", 42, 37},
         DragMove{Door, 0, 7, 50, 41, "pbsecrethorizontal", 42, 37}, DragMove{Door, 0, 3, 43, 50, nullptr, 0, 0},
-        // Sets without the piece.
+        // Sets without the segment.
         DragMove{Door, 3, 1, 40, 50, "pvdoorvertical", 37, 42}, DragMove{Door, 3, 2, 40, 50, nullptr, 0, 0},
         DragMove{Door, 3, 4, 40, 50, nullptr, 0, 0}, DragMove{Door, 4, 1, 40, 50, nullptr, 0, 0},
         DragMove{Door, 4, 2, 40, 50, nullptr, 0, 0}, DragMove{Wall, 4, 1, 40, 50, nullptr, 0, 0}));
@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Hover{105, 79, 100, 100}, Hover{105, 482, 100, 480}, Hover{105, 499, 100, 100},
                       Hover{105, 500, 100, 100}, Hover{19, 19, 100, 100}, Hover{7, 7, 0, 0}));
 
-class HoverInPieceMode : public canvasdraw::CanvasDrawingTest, public ::testing::WithParamInterface<Mode> {};
+class HoverInSegmentMode : public canvasdraw::CanvasDrawingTest, public ::testing::WithParamInterface<Mode> {};
 
-TEST_P(HoverInPieceMode, LeavesTheCursorHiddenAndUnmoved) {
+TEST_P(HoverInSegmentMode, LeavesTheCursorHiddenAndUnmoved) {
     move(0, 45, 65);
     enterMode(GetParam());
     ASSERT_TRUE(w->Shape1->isHidden());
@@ -258,7 +258,7 @@ TEST_P(HoverInPieceMode, LeavesTheCursorHiddenAndUnmoved) {
     EXPECT_EQ(firstDifference(canvasImage(), before), "");  // hovering draws nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HoverInPieceMode, ::testing::Values(Wall, Door));
+INSTANTIATE_TEST_SUITE_P(Modes, HoverInSegmentMode, ::testing::Values(Wall, Door));
 
 struct Press {
     Mode mode;

@@ -1,7 +1,7 @@
 // Walls, doors and secret doors drawn with clicks in Wall and Door mode: which offsets from the
-// grid draw what, where each piece lands, pixel for pixel from its picture, the tile sets that
-// have no picture for a piece, the see-through village walls, and the snapshot written only
-// before a piece that is really drawn.
+// grid draw what, where each segment lands, pixel for pixel from its picture, the tile sets that
+// have no picture for a segment, the see-through village walls, and the snapshot written only
+// before a segment that is really drawn.
 #include "canvas_drawing_fixture.h"
 #include <QApplication>
 
@@ -13,7 +13,7 @@ namespace {
 
 enum Mode { Tile = 0, Wall = 1, Door = 2 };
 
-// The piece a click should draw: its box and top-left corner.
+// The segment a click should draw: its box and top-left corner.
 struct Landed {
     QString box;
     int x, y;
@@ -34,7 +34,7 @@ std::optional<QPoint> keyPixel(const QString& box) {
     return std::nullopt;
 }
 
-class PieceTest : public canvasdraw::CanvasDrawingTest {
+class SegmentTest : public canvasdraw::CanvasDrawingTest {
 protected:
     void SetUp() override {
         CanvasDrawingTest::SetUp();
@@ -50,7 +50,7 @@ protected:
     }
 
     // Clicks and checks the whole canvas against the expectation, the snapshot (written only
-    // when a piece is drawn, holding the canvas before it) and the Undo pair (enabled always).
+    // when a segment is drawn, holding the canvas before it) and the Undo pair (enabled always).
     void clickAndCheck(int button, int x, int y, const std::optional<Landed>& want) {
         SCOPED_TRACE(::testing::Message() << "button " << button << " at (" << x << "," << y << ")");
         forgetSnapshot();
@@ -79,7 +79,7 @@ protected:
 
 // ---------------------------------------------------------------- the offsets from the grid
 
-// What a piece kind draws, as a mode and a button.
+// What a segment kind draws, as a mode and a button.
 struct Drawing {
     Mode mode;
     int button;
@@ -90,7 +90,7 @@ void PrintTo(const Drawing& d, std::ostream* os) {
     *os << (d.mode == Wall ? "Wall" : "Door") << " button " << d.button << " " << (d.kind ? d.kind : "nothing");
 }
 
-// The click table: with r = x mod 20 and s = y mod 20, a vertical piece near a vertical line
+// The click table: with r = x mod 20 and s = y mod 20, a vertical segment near a vertical line
 // (r 18, 19, 0, 1, 2) in the middle of a row (s 4 to 16), a horizontal one the other way round,
 // and nothing else: not near an intersection, not in a cell's middle, not at offsets 3 and 17.
 std::optional<Landed> byTheTable(const Drawing& d, int x, int y) {
@@ -111,7 +111,7 @@ std::optional<Landed> byTheTable(const Drawing& d, int x, int y) {
     return std::nullopt;
 }
 
-class ClickTable : public PieceTest, public ::testing::WithParamInterface<Drawing> {};
+class ClickTable : public SegmentTest, public ::testing::WithParamInterface<Drawing> {};
 
 TEST_P(ClickTable, EveryOffsetOfACellDrawsWhatTheTableSays) {
     const Drawing d = GetParam();
@@ -146,7 +146,7 @@ void PrintTo(const Example& e, std::ostream* os) {
         << (e.box ? e.box : "nothing");
 }
 
-class ExampleTest : public PieceTest, public ::testing::WithParamInterface<Example> {
+class ExampleTest : public SegmentTest, public ::testing::WithParamInterface<Example> {
 protected:
     void clickExample() {
         const Example e = GetParam();
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Example{Door, 1, 40, 50, "pbdoorvertical", 37, 42}, Example{Door, 2, 40, 50, "pbsecretvertical", 37, 42},
                       Example{Door, 4, 40, 50, "pbsecretvertical", 37, 42}, Example{Door, 1, 50, 41, "pbdoorhorizontal", 42, 37},
                       Example{Door, 2, 50, 41, "pbsecrethorizontal", 42, 37},
-                      // Line 0, the canvas's left and top edges: the piece starts outside.
+                      // Line 0, the canvas's left and top edges: the segment starts outside.
                       Example{Wall, 1, 0, 50, "pbwallvertical", -2, 39}, Example{Wall, 1, 2, 50, "pbwallvertical", -2, 39},
                       Example{Door, 1, 1, 50, "pbdoorvertical", -3, 42}, Example{Wall, 1, 50, 0, "pbwallhorizontal", 39, -2},
                       Example{Door, 2, 50, 2, "pbsecrethorizontal", 42, -3}));
@@ -186,7 +186,7 @@ struct EdgeCut {
 
 void PrintTo(const EdgeCut& c, std::ostream* os) { *os << c.box << " at x = " << c.x; }
 
-class LineZero : public PieceTest, public ::testing::WithParamInterface<EdgeCut> {};
+class LineZero : public SegmentTest, public ::testing::WithParamInterface<EdgeCut> {};
 
 TEST_P(LineZero, ShowsOnlyTheColumnsInsideTheCanvas) {
     const EdgeCut c = GetParam();
@@ -228,23 +228,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the tile sets' pictures
 
-struct SetPiece {
+struct SetSegment {
     int tileSet;
     Mode mode;
     int button;
     bool vertical;
-    std::string box;  // empty: the set has no picture for this piece
+    std::string box;  // empty: the set has no picture for this segment
 };
 
-void PrintTo(const SetPiece& p, std::ostream* os) {
+void PrintTo(const SetSegment& p, std::ostream* os) {
     *os << "set " << p.tileSet << " button " << p.button << (p.vertical ? " vertical " : " horizontal ")
         << (p.box.empty() ? "nothing" : p.box);
 }
 
-class TileSetPieces : public PieceTest, public ::testing::WithParamInterface<SetPiece> {};
+class TileSetSegments : public SegmentTest, public ::testing::WithParamInterface<SetSegment> {};
 
-TEST_P(TileSetPieces, DrawTheirOwnPictureOrNothing) {
-    const SetPiece p = GetParam();
+TEST_P(TileSetSegments, DrawTheirOwnPictureOrNothing) {
+    const SetSegment p = GetParam();
     w->setTileSetIndex(p.tileSet);
     enterMode(p.mode);
     const bool wall = p.mode == Wall;
@@ -256,10 +256,10 @@ TEST_P(TileSetPieces, DrawTheirOwnPictureOrNothing) {
     clickAndCheck(p.button, at.x(), at.y(), want);
 }
 
-// Every set, piece and button: "Classic Village" has no secret doors, "Custom" no pieces at all.
-std::vector<SetPiece> setPieces() {
+// Every set, segment and button: "Classic Village" has no secret doors, "Custom" no segments at all.
+std::vector<SetSegment> setSegments() {
     const char* prefixes[] = {"pb", "pg", "pt", "pv", ""};
-    std::vector<SetPiece> out;
+    std::vector<SetSegment> out;
     for (int set = 0; set <= 4; ++set)
         for (bool vertical : {true, false})
             for (auto [mode, button, kind] : {std::tuple{Wall, 1, "wall"}, {Door, 1, "door"}, {Door, 2, "secret"}, {Door, 4, "secret"}}) {
@@ -270,10 +270,10 @@ std::vector<SetPiece> setPieces() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSets, TileSetPieces, ::testing::ValuesIn(setPieces()));
+INSTANTIATE_TEST_SUITE_P(AllSets, TileSetSegments, ::testing::ValuesIn(setSegments()));
 
 // The village walls let the map show through wherever their picture has the key pixel's colour.
-class VillageWall : public PieceTest, public ::testing::WithParamInterface<bool> {};
+class VillageWall : public SegmentTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(VillageWall, MapShowsThroughTheKeyColour) {
     const bool vertical = GetParam();

@@ -66,10 +66,10 @@ TEST(Assets, EveryCathedralTileIsAnEightBitBitmapOfItsStampSize) {
 }
 
 TEST(Assets, EveryWallAndDoorPictureHasItsFormatAndSize) {
-    ASSERT_EQ(pieceRows().size(), 22u);
-    for (const PieceRow& row : pieceRows()) {
+    ASSERT_EQ(segmentRows().size(), 22u);
+    for (const SegmentRow& row : segmentRows()) {
         ASSERT_NE(bitsOf(row.format), 0) << row.control;
-        expectBmp(piecePicturePath(row), bitsOf(row.format), row.pictureW, row.pictureH);
+        expectBmp(segmentPicturePath(row), bitsOf(row.format), row.pictureW, row.pictureH);
     }
 }
 
@@ -137,13 +137,13 @@ TEST(Assets, VillageWallsShowTheMapOnlyBesideTheFence) {
     // The key pixel's colour is left out when a wall is drawn. Along the drawn length the fence
     // itself (the middle two pixels across) never has that colour, and the key pixel lies
     // beside it.
-    for (PieceKind kind : {PieceKind::WallVertical, PieceKind::WallHorizontal}) {
-        const PieceRow* row = findPiece(3, kind);
+    for (SegmentKind kind : {SegmentKind::WallVertical, SegmentKind::WallHorizontal}) {
+        const SegmentRow* row = findSegmentRow(3, kind);
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(row->transparent);
-        const QImage img = picture(piecePicturePath(*row));
+        const QImage img = picture(segmentPicturePath(*row));
         ASSERT_FALSE(img.isNull());
-        const bool vertical = kind == PieceKind::WallVertical;
+        const bool vertical = kind == SegmentKind::WallVertical;
         const QRgb key = img.pixel(row->keyX, row->keyY);
         int shown = 0;
         for (int along = 0; along < (vertical ? row->drawnH : row->drawnW); ++along)

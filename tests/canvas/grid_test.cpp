@@ -1,4 +1,4 @@
-// The grid rules: tables of cells, lines and pieces, and the arithmetic forms held against the
+// The grid rules: tables of cells, lines and segments, and the arithmetic forms held against the
 // scans for every coordinate, on and well off the canvas.
 #include "canvas/Grid.h"
 #include "canvas/GridScan.h"
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace bv {
-void PrintTo(const PieceHit& p, std::ostream* os) {
+void PrintTo(const SegmentHit& p, std::ostream* os) {
     *os << (p.vertical ? "vertical " : "horizontal ") << p.width << "x" << p.height << " at (" << p.x << ", "
         << p.y << ")";
 }
@@ -115,73 +115,73 @@ TEST(OffCorner, HoldsInTheMiddleOfAColumnOrARow) {
     EXPECT_FALSE(offCorner(50, 50, kInnerW, -1));  // no rows: no pair to test
 }
 
-// ---- wall and door pieces ----
+// ---- wall and door segments ----
 
-TEST(FindPiece, PlacesWallsAndDoorsAlongTheLineUnderThePointer) {
-    struct Case { PieceShape shape; float x, y; std::optional<PieceHit> piece; };
-    const auto W = PieceShape::Wall, D = PieceShape::Door;
+TEST(FindSegment, PlacesWallsAndDoorsAlongTheLineUnderThePointer) {
+    struct Case { SegmentShape shape; float x, y; std::optional<SegmentHit> segment; };
+    const auto W = SegmentShape::Wall, D = SegmentShape::Door;
     const Case cases[] = {
-        {W, 40, 50, PieceHit{true, 38, 39, 4, 22}},
-        {W, 50, 41, PieceHit{false, 39, 38, 22, 4}},
+        {W, 40, 50, SegmentHit{true, 38, 39, 4, 22}},
+        {W, 50, 41, SegmentHit{false, 39, 38, 22, 4}},
         {W, 41, 41, std::nullopt}, {W, 43, 50, std::nullopt}, {W, 50, 50, std::nullopt},
-        {D, 40, 50, PieceHit{true, 37, 42, 6, 16}},
-        {D, 50, 41, PieceHit{false, 42, 37, 16, 6}},
-        // Line 0 is the canvas edge: the piece starts left of or above the canvas.
-        {W, 0, 50, PieceHit{true, -2, 39, 4, 22}}, {W, 2, 50, PieceHit{true, -2, 39, 4, 22}},
-        {D, 1, 50, PieceHit{true, -3, 42, 6, 16}}, {W, 50, 0, PieceHit{false, 39, -2, 22, 4}},
-        {D, 50, 2, PieceHit{false, 42, -3, 16, 6}},
+        {D, 40, 50, SegmentHit{true, 37, 42, 6, 16}},
+        {D, 50, 41, SegmentHit{false, 42, 37, 16, 6}},
+        // Line 0 is the canvas edge: the segment starts left of or above the canvas.
+        {W, 0, 50, SegmentHit{true, -2, 39, 4, 22}}, {W, 2, 50, SegmentHit{true, -2, 39, 4, 22}},
+        {D, 1, 50, SegmentHit{true, -3, 42, 6, 16}}, {W, 50, 0, SegmentHit{false, 39, -2, 22, 4}},
+        {D, 50, 2, SegmentHit{false, 42, -3, 16, 6}},
         // A drag off the left edge still finds line 0 for two pixels.
-        {W, -2, 50, PieceHit{true, -2, 39, 4, 22}}, {W, -3, 50, std::nullopt},
+        {W, -2, 50, SegmentHit{true, -2, 39, 4, 22}}, {W, -3, 50, std::nullopt},
         // The last pixel row of a cell near a vertical line, and offsets 3 and 17.
         {W, 40, 59, std::nullopt}, {D, 40, 59, std::nullopt}, {W, 43, 44, std::nullopt},
         {W, 57, 50, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(findPiece(c.shape, c.x, c.y, kInnerW, kInnerH), c.piece) << c.x << ", " << c.y;
-        EXPECT_EQ(scan::findPiece(c.shape, c.x, c.y, kInnerW, kInnerH), c.piece) << c.x << ", " << c.y;
+        EXPECT_EQ(findSegment(c.shape, c.x, c.y, kInnerW, kInnerH), c.segment) << c.x << ", " << c.y;
+        EXPECT_EQ(scan::findSegment(c.shape, c.x, c.y, kInnerW, kInnerH), c.segment) << c.x << ", " << c.y;
     }
     // With an inner width of 619 the line at 620 lies beyond the scan: x = 618 draws nothing.
-    EXPECT_EQ(findPiece(W, 618, 50, 619, kInnerH), std::nullopt);
-    EXPECT_EQ(findPiece(W, 618, 50, 620, kInnerH), (PieceHit{true, 618, 39, 4, 22}));
+    EXPECT_EQ(findSegment(W, 618, 50, 619, kInnerH), std::nullopt);
+    EXPECT_EQ(findSegment(W, 618, 50, 620, kInnerH), (SegmentHit{true, 618, 39, 4, 22}));
 }
 
-TEST(FindPiece, ALineWithoutACellAlongItStillBlocksTheHorizontalPass) {
+TEST(FindSegment, ALineWithoutACellAlongItStillBlocksTheHorizontalPass) {
     // (40, 59): near vertical line 2, on the last pixel row of row 2, and near horizontal line 3.
     for (auto pass : {verticalPass, scan::verticalPass}) {
-        EXPECT_EQ(pass(PieceShape::Wall, 40, 59, kInnerW, kInnerH), (VerticalPass{true, std::nullopt}));
+        EXPECT_EQ(pass(SegmentShape::Wall, 40, 59, kInnerW, kInnerH), (VerticalPass{true, std::nullopt}));
     }
-    EXPECT_EQ(horizontalPass(PieceShape::Wall, 40, 59, kInnerW, kInnerH), (PieceHit{false, 39, 58, 22, 4}));
-    EXPECT_EQ(linePasses(PieceShape::Wall, 40, 59, kInnerW, kInnerH), std::nullopt);
-    EXPECT_EQ(scan::linePasses(PieceShape::Wall, 40, 59, kInnerW, kInnerH), std::nullopt);
+    EXPECT_EQ(horizontalPass(SegmentShape::Wall, 40, 59, kInnerW, kInnerH), (SegmentHit{false, 39, 58, 22, 4}));
+    EXPECT_EQ(linePasses(SegmentShape::Wall, 40, 59, kInnerW, kInnerH), std::nullopt);
+    EXPECT_EQ(scan::linePasses(SegmentShape::Wall, 40, 59, kInnerW, kInnerH), std::nullopt);
 }
 
 // What a click draws by its offsets r = x mod 20 and s = y mod 20 within the canvas.
-std::optional<PieceHit> byClickOffsets(PieceShape shape, int x, int y, double innerW, double innerH) {
+std::optional<SegmentHit> byClickOffsets(SegmentShape shape, int x, int y, double innerW, double innerH) {
     const int r = x % 20, s = y % 20;
     const auto nearLine = [](int offset) { return offset >= 18 || offset <= 2; };
     const auto mid = [](int offset) { return offset >= 4 && offset <= 16; };
-    const bool wall = shape == PieceShape::Wall;
+    const bool wall = shape == SegmentShape::Wall;
     if (nearLine(r) && mid(s)) {
         const int k = (x + 2) / 20, j = y / 20;
         if (k > innerW / 20) return std::nullopt;
-        return pieceAt(shape, true, wall ? 20 * k - 2 : 20 * k - 3, wall ? 20 * j - 1 : 20 * j + 2);
+        return segmentAt(shape, true, wall ? 20 * k - 2 : 20 * k - 3, wall ? 20 * j - 1 : 20 * j + 2);
     }
     if (mid(r) && nearLine(s)) {
         const int k = (y + 2) / 20, j = x / 20;
         if (k > innerH / 20) return std::nullopt;
-        return pieceAt(shape, false, wall ? 20 * j - 1 : 20 * j + 2, wall ? 20 * k - 2 : 20 * k - 3);
+        return segmentAt(shape, false, wall ? 20 * j - 1 : 20 * j + 2, wall ? 20 * k - 2 : 20 * k - 3);
     }
     return std::nullopt;
 }
 
-TEST(FindPiece, FollowsTheClickOffsetTableOverTheWholeCanvas) {
+TEST(FindSegment, FollowsTheClickOffsetTableOverTheWholeCanvas) {
     const struct { double w, h; } canvases[] = {{kInnerW, kInnerH}, {619, 499}, {620, 480}};
     for (const auto& canvas : canvases) {
-        for (auto shape : {PieceShape::Wall, PieceShape::Door}) {
+        for (auto shape : {SegmentShape::Wall, SegmentShape::Door}) {
             for (int y = 0; y < canvas.h; ++y) {
                 for (int x = 0; x < canvas.w; ++x) {
                     const auto expected = byClickOffsets(shape, x, y, canvas.w, canvas.h);
-                    const auto got = findPiece(shape, float(x), float(y), canvas.w, canvas.h);
+                    const auto got = findSegment(shape, float(x), float(y), canvas.w, canvas.h);
                     if (got != expected) {
                         ADD_FAILURE() << "(" << x << ", " << y << ") on " << canvas.w << "x" << canvas.h;
                         return;
@@ -210,14 +210,14 @@ void expectSameEverywhere(const std::vector<float>& xs, const std::vector<float>
     }
 }
 
-// A pass or the piece search against its scan, for one piece shape and canvas size.
+// A pass or the segment search against its scan, for one segment shape and canvas size.
 template <typename Result>
-using PieceRule = Result (*)(PieceShape, float, float, double, double);
+using SegmentRule = Result (*)(SegmentShape, float, float, double, double);
 
 template <typename Result>
-void expectSameAsScan(PieceRule<Result> arithmetic, PieceRule<Result> scanned, const char* what,
+void expectSameAsScan(SegmentRule<Result> arithmetic, SegmentRule<Result> scanned, const char* what,
                       const std::vector<float>& xs, const std::vector<float>& ys, double w, double h) {
-    for (auto shape : {PieceShape::Wall, PieceShape::Door}) {
+    for (auto shape : {SegmentShape::Wall, SegmentShape::Door}) {
         expectSameEverywhere(xs, ys, [&](float x, float y) { return arithmetic(shape, x, y, w, h); },
                              [&](float x, float y) { return scanned(shape, x, y, w, h); }, what);
     }
@@ -258,8 +258,8 @@ TEST(GridArithmetic, CornerTestAndPassesEqualTheScansIn1D) {
         const auto sweep = joined(coordinates(-60, int(extent) + 60), kFarCoordinates);
         expectSameAsScan(verticalPass, scan::verticalPass, "verticalPass", sweep, others, extent, kOther);
         expectSameAsScan(horizontalPass, scan::horizontalPass, "horizontalPass", others, sweep, kOther, extent);
-        expectSameAsScan(findPiece, scan::findPiece, "findPiece", sweep, others, extent, kOther);
-        expectSameAsScan(findPiece, scan::findPiece, "findPiece", others, sweep, kOther, extent);
+        expectSameAsScan(findSegment, scan::findSegment, "findSegment", sweep, others, extent, kOther);
+        expectSameAsScan(findSegment, scan::findSegment, "findSegment", others, sweep, kOther, extent);
         expectSameEverywhere(sweep, others, [&](float x, float y) { return offCorner(x, y, extent, kOther); },
                              [&](float x, float y) { return scan::offCorner(x, y, extent, kOther); }, "offCorner");
     }
@@ -279,10 +279,10 @@ TEST(GridArithmetic, CornerTestAndPassesEqualTheScansOverWholeCanvases) {
         expectSameEverywhere(xs, ys, [&](float x, float y) { return offCorner(x, y, canvas.w, canvas.h); },
                              [&](float x, float y) { return scan::offCorner(x, y, canvas.w, canvas.h); }, "offCorner");
         expectSameAsScan(linePasses, scan::linePasses, "linePasses", xs, ys, canvas.w, canvas.h);
-        // The piece search is the corner test, then the passes; with both proven over the large
+        // The segment search is the corner test, then the passes; with both proven over the large
         // canvas, it is run itself (with its costly scan) over the smaller ones.
         if (canvas.w * canvas.h < 50000) {
-            expectSameAsScan(findPiece, scan::findPiece, "findPiece", xs, ys, canvas.w, canvas.h);
+            expectSameAsScan(findSegment, scan::findSegment, "findSegment", xs, ys, canvas.w, canvas.h);
         }
     }
 }

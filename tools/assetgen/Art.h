@@ -77,7 +77,7 @@ std::vector<Asset> cathedralTiles();
 std::vector<Asset> dungeonTiles();
 std::vector<Asset> tsrTiles();
 std::vector<Asset> villageTiles();
-std::vector<Asset> pieces();
+std::vector<Asset> segments();
 std::vector<Asset> windowArt();
 std::vector<Asset> aboutArt();  // the About window's artwork and its secret tile
 

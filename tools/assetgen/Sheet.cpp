@@ -85,23 +85,23 @@ QImage palettePage(int set, int page, const QHash<QString, QImage>& looks) {
 }
 
 // Walls round a room of cells (c0..c1, r0..r1) and a few doors, placed as the editor places them.
-struct Pieces {
+struct Segments {
     QImage wallV, wallH, doorV, doorH, secretV, secretH;
     bool keyed = false;
 };
 
-void wallV(QImage& map, const Pieces& s, int k, int j) {
+void wallV(QImage& map, const Segments& s, int k, int j) {
     const QRgb key = s.wallV.pixel(0, 4);
     blt(map, 20 * k - 2, 20 * j - 1, s.wallV, 4, 22, s.keyed ? &key : nullptr);
 }
-void wallH(QImage& map, const Pieces& s, int k, int j) {
+void wallH(QImage& map, const Segments& s, int k, int j) {
     const QRgb key = s.wallH.pixel(4, 0);
     blt(map, 20 * j - 1, 20 * k - 2, s.wallH, 22, 4, s.keyed ? &key : nullptr);
 }
 void doorV(QImage& map, const QImage& d, int k, int j) { blt(map, 20 * k - 3, 20 * j + 2, d, 6, 16); }
 void doorH(QImage& map, const QImage& d, int k, int j) { blt(map, 20 * j + 2, 20 * k - 3, d, 16, 6); }
 
-void room(QImage& map, const Pieces& s, int c0, int r0, int c1, int r1) {
+void room(QImage& map, const Segments& s, int c0, int r0, int c1, int r1) {
     for (int j = r0; j <= r1; ++j) {
         wallV(map, s, c0, j);
         wallV(map, s, c1 + 1, j);
@@ -115,7 +115,7 @@ void room(QImage& map, const Pieces& s, int c0, int r0, int c1, int r1) {
 // The sample rooms' plan: a hall of cells 1 to 18 by 1 to 9, a wall down column 14 with a gap
 // at row gapRow, and a wall across the part east of it along row crossRow, with a gap at
 // column gapCol (none if it is outside 14 to 18).
-void hallPlan(QImage& map, const Pieces& s, int gapRow, int crossRow, int gapCol) {
+void hallPlan(QImage& map, const Segments& s, int gapRow, int crossRow, int gapCol) {
     room(map, s, 1, 1, 18, 9);
     for (int j = 1; j <= 9; ++j)
         if (j != gapRow) wallV(map, s, 14, j);
@@ -138,7 +138,7 @@ void stamp(QImage& map, int set, const QHash<QString, QImage>& looks, const char
         if (qstrcmp(row.control, control) == 0) blt(map, cx * 20, cy * 20, looks.value(bv::tilePicturePath(set, row)), row.stampW, row.stampH);
 }
 
-QImage cathedralSample(const QHash<QString, QImage>& looks, const Pieces& s) {
+QImage cathedralSample(const QHash<QString, QImage>& looks, const Segments& s) {
     QImage map = blankMap(400, 240, Qt::white, QColor(200, 200, 200));
     auto tile = [&](const char* control, int cx, int cy) { stamp(map, 0, looks, control, cx, cy); };
     // Floors: plain floor and big floor mixed, to show they join.
@@ -161,7 +161,7 @@ QImage cathedralSample(const QHash<QString, QImage>& looks, const Pieces& s) {
 }
 
 // A crypt of "Grave Dungeon": a hall of mixed floors and a cell block behind bars.
-QImage dungeonSample(const QHash<QString, QImage>& looks, const Pieces& s) {
+QImage dungeonSample(const QHash<QString, QImage>& looks, const Segments& s) {
     QImage map = blankMap(400, 240, QColor(24, 19, 14), QColor(40, 32, 24));
     auto tile = [&](const char* control, int cx, int cy) { stamp(map, 1, looks, control, cx, cy); };
     for (int y = 1; y <= 9; ++y)
@@ -185,7 +185,7 @@ QImage dungeonSample(const QHash<QString, QImage>& looks, const Pieces& s) {
 }
 
 // A module page of "TSR Original": white rooms on the blue grid, the legend's symbols in them.
-QImage tsrSample(const QHash<QString, QImage>& looks, const Pieces& s) {
+QImage tsrSample(const QHash<QString, QImage>& looks, const Segments& s) {
     QImage map = blankMap(400, 240, Qt::white, QColor(140, 190, 235));
     auto tile = [&](const char* control, int cx, int cy) { stamp(map, 2, looks, control, cx, cy); };
     tile("ptpillar", 2, 2); tile("ptpillar", 2, 6); tile("ptpillar", 6, 2); tile("ptpillar", 6, 6);
@@ -204,7 +204,7 @@ QImage tsrSample(const QHash<QString, QImage>& looks, const Pieces& s) {
     return map;
 }
 
-QImage setSample(const Pieces& s, QColor back, QColor grid) {
+QImage setSample(const Segments& s, QColor back, QColor grid) {
     QImage map = blankMap(200, 120, back, grid);
     room(map, s, 1, 1, 8, 4);
     for (int j = 1; j <= 4; ++j) wallV(map, s, 5, j);
@@ -218,19 +218,19 @@ QImage setSample(const Pieces& s, QColor back, QColor grid) {
     return map;
 }
 
-Pieces piecesOf(int set, const QHash<QString, QImage>& looks) {
-    Pieces s;
-    auto get = [&](bv::PieceKind k) {
-        const bv::PieceRow* r = bv::findPiece(set, k);
-        return r ? looks.value(bv::piecePicturePath(*r)) : QImage();
+Segments segmentsOf(int set, const QHash<QString, QImage>& looks) {
+    Segments s;
+    auto get = [&](bv::SegmentKind k) {
+        const bv::SegmentRow* r = bv::findSegmentRow(set, k);
+        return r ? looks.value(bv::segmentPicturePath(*r)) : QImage();
     };
-    s.wallV = get(bv::PieceKind::WallVertical);
-    s.wallH = get(bv::PieceKind::WallHorizontal);
-    s.doorV = get(bv::PieceKind::DoorVertical);
-    s.doorH = get(bv::PieceKind::DoorHorizontal);
-    s.secretV = get(bv::PieceKind::SecretVertical);
-    s.secretH = get(bv::PieceKind::SecretHorizontal);
-    s.keyed = bv::findPiece(set, bv::PieceKind::WallVertical)->transparent;
+    s.wallV = get(bv::SegmentKind::WallVertical);
+    s.wallH = get(bv::SegmentKind::WallHorizontal);
+    s.doorV = get(bv::SegmentKind::DoorVertical);
+    s.doorH = get(bv::SegmentKind::DoorHorizontal);
+    s.secretV = get(bv::SegmentKind::SecretVertical);
+    s.secretH = get(bv::SegmentKind::SecretHorizontal);
+    s.keyed = bv::findSegmentRow(set, bv::SegmentKind::WallVertical)->transparent;
     return s;
 }
 
@@ -261,9 +261,9 @@ QImage contactSheet(const std::vector<Asset>& assets) {
         int x = 10;
         sh.label(x, sh.y + 12, QString::fromLatin1(setNames[set]));
         x = 150;
-        for (const bv::PieceRow& row : bv::pieceRows()) {
+        for (const bv::SegmentRow& row : bv::segmentRows()) {
             if (row.tileSet != set) continue;
-            const QImage& img = looks.value(bv::piecePicturePath(row));
+            const QImage& img = looks.value(bv::segmentPicturePath(row));
             sh.p.fillRect(QRect(x - 2, sh.y - 2, img.width() * 6 + 4, img.height() * 6 + 4), QColor(255, 0, 0));
             sh.put(x, sh.y, img, 6);
             x += img.width() * 6 + 16;
@@ -272,14 +272,14 @@ QImage contactSheet(const std::vector<Asset>& assets) {
     }
 
     sh.heading(QStringLiteral("Sample maps (1x and 2x): cathedral, dungeon and TSR rooms; village walls on their ground"));
-    const QImage rooms[3] = {cathedralSample(looks, piecesOf(0, looks)), dungeonSample(looks, piecesOf(1, looks)),
-                             tsrSample(looks, piecesOf(2, looks))};
+    const QImage rooms[3] = {cathedralSample(looks, segmentsOf(0, looks)), dungeonSample(looks, segmentsOf(1, looks)),
+                             tsrSample(looks, segmentsOf(2, looks))};
     for (const QImage& room : rooms) {
         sh.put(10, sh.y, room, 1);
         sh.put(420, sh.y, room, 2);
         sh.y += 240 * 2 + 12;
     }
-    sh.put(10, sh.y, setSample(piecesOf(3, looks), QColor(98, 150, 60), QColor(80, 128, 48)), 2);
+    sh.put(10, sh.y, setSample(segmentsOf(3, looks), QColor(98, 150, 60), QColor(80, 128, 48)), 2);
     sh.y += 240 + 14;
 
     sh.heading(QStringLiteral("Window art: splash, icon, mode and transform buttons, tool bar (1x and 4x)"));

@@ -1,5 +1,5 @@
 // "Classic Village": the set's pictures in catalogue order, each in its row's format, and the
-// drawing pieces its pages share (trees, shrubs, boulders).
+// drawing its pages share (trees, shrubs, boulders).
 #include "GifWriter.h"
 #include "Village.h"
 #include "tiles/Catalogue.h"

@@ -45,7 +45,7 @@ struct VillageArt {
 };
 
 // Ground textures, each repeating every 40 pixels both ways; their broad tone repeats every
-// 20 pixels, so any two pieces cut on the 20-pixel grid meet without a seam.
+// 20 pixels, so any two tiles cut on the 20-pixel grid meet without a seam.
 QRgb grassAt(int x, int y);
 QRgb dirtAt(int x, int y);
 QRgb waterAt(int x, int y);
@@ -77,7 +77,7 @@ std::span<const VillageArt> villageGround();
 std::span<const VillageArt> villageBuildings();
 std::span<const VillageArt> villageVarious();
 
-// Shared pieces of drawing.
+// Drawing shared by several pages.
 QPainterPath roughBlob(QPointF c, double rx, double ry, double wobble, Rng& rng, int lobes = 9);
 void treeCanopy(QPainter& p, QPointF c, double r, Rng& rng, QColor base = vc::leaf);
 void pineTree(QPainter& p, QPointF c, double r, Rng& rng);

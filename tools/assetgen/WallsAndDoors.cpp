@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-using bv::PieceKind;
+using bv::SegmentKind;
 
 QImage transpose(const QImage& img) {
     QImage out(img.height(), img.width(), QImage::Format_RGB32);
@@ -140,11 +140,11 @@ SetLook village() {
     return s;
 }
 
-const QImage& pictureOf(const SetLook& s, PieceKind k, bool& horizontal, bool& letter) {
-    horizontal = k == PieceKind::WallHorizontal || k == PieceKind::DoorHorizontal || k == PieceKind::SecretHorizontal;
-    letter = k == PieceKind::SecretVertical || k == PieceKind::SecretHorizontal;
-    if (k == PieceKind::WallVertical || k == PieceKind::WallHorizontal) return s.wall;
-    if (k == PieceKind::DoorVertical || k == PieceKind::DoorHorizontal) return s.door;
+const QImage& pictureOf(const SetLook& s, SegmentKind k, bool& horizontal, bool& letter) {
+    horizontal = k == SegmentKind::WallHorizontal || k == SegmentKind::DoorHorizontal || k == SegmentKind::SecretHorizontal;
+    letter = k == SegmentKind::SecretVertical || k == SegmentKind::SecretHorizontal;
+    if (k == SegmentKind::WallVertical || k == SegmentKind::WallHorizontal) return s.wall;
+    if (k == SegmentKind::DoorVertical || k == SegmentKind::DoorHorizontal) return s.door;
     return s.secret;
 }
 
@@ -160,10 +160,10 @@ const Palette& tsrTwoColours() {
 
 }  // namespace
 
-std::vector<Asset> pieces() {
+std::vector<Asset> segments() {
     const SetLook looks[4] = {cathedral(), dungeon(), tsr(), village()};
     std::vector<Asset> out;
-    for (const bv::PieceRow& row : bv::pieceRows()) {
+    for (const bv::SegmentRow& row : bv::segmentRows()) {
         const SetLook& s = looks[row.tileSet];
         bool horizontal = false, letter = false;
         QImage img = pictureOf(s, row.kind, horizontal, letter);
@@ -175,7 +175,7 @@ std::vector<Asset> pieces() {
         }
         const int bits = row.format == bv::PictureFormat::Bmp1 ? 1 : row.format == bv::PictureFormat::Bmp4 ? 4 : 8;
         const Palette& pal = bits == 1 ? tsrTwoColours() : *s.palette;
-        out.push_back(bmpAsset(bv::piecePicturePath(row), img, pal, bits));
+        out.push_back(bmpAsset(bv::segmentPicturePath(row), img, pal, bits));
     }
     return out;
 }

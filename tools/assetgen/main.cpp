@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<art::Asset> assets;
-    for (auto group : {art::cathedralTiles(), art::dungeonTiles(), art::tsrTiles(), art::villageTiles(), art::pieces(),
+    for (auto group : {art::cathedralTiles(), art::dungeonTiles(), art::tsrTiles(), art::villageTiles(), art::segments(),
                        art::windowArt(), art::aboutArt()})
         for (art::Asset& a : group) assets.push_back(std::move(a));
 

@@ -17,6 +17,15 @@ void fillInner(PictureBox& box, Color c) {
     FillBox(box.hDC(), 0, 0, box.ScaleWidth(), box.ScaleHeight(), c);
 }
 
+// Grid lines at the last pixel of columns 1 to `columns` and rows 1 to `rows`; the line ends are
+// the window's outer size in twips, far past the grid area.
+void drawGridLines(PictureBox& box, double columns, double rows, const QWidget& form, Color c) {
+    const int down = form.frameGeometry().height() * kTwipsPerPixel;
+    const int across = form.frameGeometry().width() * kTwipsPerPixel;
+    for (int k = 1; k <= columns; ++k) DrawLine(box.hDC(), 20 * k - 1, 0, 20 * k - 1, down, c);
+    for (int k = 1; k <= rows; ++k) DrawLine(box.hDC(), 0, 20 * k - 1, across, 20 * k - 1, c);
+}
+
 }  // namespace
 
 void mnuFileNew_Click(NewMapContext& ctx) {
@@ -27,33 +36,16 @@ void mnuFileNew_Click(NewMapContext& ctx) {
     s.CanvasColor = readColorSetting(kCanvasColorEntry);
     s.GridLineColor = readColorSetting(kGridColorEntry);
 
-    if (!s.ShowGrid) {
-        fillInner(ctx.Canvas, s.CanvasColor);
-        fillInner(ctx.pbclear, s.CanvasColor);
-    } else {
+    fillInner(ctx.Canvas, s.CanvasColor);
+    if (s.ShowGrid) {
         ctx.HasGrid = true;
-        fillInner(ctx.Canvas, s.CanvasColor);
         // The lines reach past the canvas into its drawing surface, which is widened for them
         // without changing the canvas or its image's size.
         ctx.Canvas.reserveSurface(kGridAreaWidth - 2 * ctx.Canvas.borderWidth(), kGridAreaHeight - 2 * ctx.Canvas.borderWidth());
-        // The line ends are the window's outer size in twips, far past the grid area.
-        for (int k = 1; k <= 72; ++k) {
-            const int h = ctx.form.frameGeometry().height() * kTwipsPerPixel;
-            DrawLine(ctx.Canvas.hDC(), 20 * k - 1, 0, 20 * k - 1, h, s.GridLineColor);
-        }
-        for (int k = 1; k <= 59; ++k) {
-            const int w = ctx.form.frameGeometry().width() * kTwipsPerPixel;
-            DrawLine(ctx.Canvas.hDC(), 0, 20 * k - 1, w, 20 * k - 1, s.GridLineColor);
-        }
-        fillInner(ctx.pbclear, s.CanvasColor);
-        const double columns = ctx.pbclear.Width() / 20.0, rows = ctx.pbclear.Height() / 20.0;
-        for (int k = 1; k <= columns; ++k)
-            DrawLine(ctx.pbclear.hDC(), 20 * k - 1, 0, 20 * k - 1, ctx.form.frameGeometry().height() * kTwipsPerPixel,
-                     s.GridLineColor);
-        for (int k = 1; k <= rows; ++k)
-            DrawLine(ctx.pbclear.hDC(), 0, 20 * k - 1, ctx.form.frameGeometry().width() * kTwipsPerPixel, 20 * k - 1,
-                     s.GridLineColor);
+        drawGridLines(ctx.Canvas, 72, 59, ctx.form, s.GridLineColor);
     }
+    fillInner(ctx.pbclear, s.CanvasColor);
+    if (s.ShowGrid) drawGridLines(ctx.pbclear, ctx.pbclear.Width() / 20.0, ctx.pbclear.Height() / 20.0, ctx.form, s.GridLineColor);
     ctx.HasFileName = false;
     ctx.form.setWindowTitle(QStringLiteral("Brimvault"));
     ctx.Canvas.Refresh();

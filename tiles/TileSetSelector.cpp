@@ -11,7 +11,7 @@ void showPages(const std::array<QWidget*, 3>& pages, int shown) {
     for (int i = 1; i <= 3; ++i) pages[i - 1]->setVisible(i == shown);
 }
 
-// Every block assigns all sixteen controls in the same order; `set` chooses what is shown.
+// Every tile set assigns all fifteen tab strips and pages in the same order; `set` chooses what is shown.
 void assignVisibility(TileSetControls& c, int set) {
     c.TabStrip1.setVisible(set == 0);
     showPages(c.Frame1, set == 0 ? c.CurFrame1 : 0);
@@ -27,15 +27,15 @@ void assignVisibility(TileSetControls& c, int set) {
 }  // namespace
 
 void TileSetSelector_Click(TileSetControls& c) {
-    for (int set = 0; set <= 4; ++set) {
-        if (c.TileSetSelector.currentIndex() != set) continue;
-        if (set == 0) c.TabStrip1.update();
-        assignVisibility(c, set);
-        if (set == 4) {
-            // The custom tile becomes the selected tile's picture object, at that picture's size.
-            c.Custom.setPicture(c.Picture1.picture());
-            if (c.refreshFile1) c.refreshFile1();
-        }
+    // No tile set chosen (index -1) changes nothing.
+    const int set = c.TileSetSelector.currentIndex();
+    if (set < 0 || set > 4) return;
+    if (set == 0) c.TabStrip1.update();
+    assignVisibility(c, set);
+    if (set == 4) {
+        // The custom tile becomes the selected tile's picture object, at that picture's size.
+        c.Custom.setPicture(c.Picture1.picture());
+        if (c.refreshFile1) c.refreshFile1();
     }
 }
 

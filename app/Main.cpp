@@ -9,8 +9,8 @@ frmMain* MainForm = nullptr;
 
 void busyDelay(long steps) {
     // volatile keeps every step: the loop's only effect is the time it takes.
-    for (volatile long i = 1; i <= steps; i = i + 1) {
-    }
+    volatile long i = 1;
+    while (i <= steps) i = i + 1;
 }
 
 frmMain* Main(Dialogs& dialogs) {

@@ -74,11 +74,15 @@ TEST_F(MainWindowTest, MenuTreeInOrderWithCaptionsShortcutsAndStates) {
         ASSERT_LT(at, items.size());
         QAction* a = items[at];
         EXPECT_EQ(a->objectName(), QString::fromLatin1(row.name));
-        if (!a->isSeparator()) EXPECT_EQ(a->text(), QString::fromLatin1(row.caption)) << row.name;
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->text(), QString::fromLatin1(row.caption)) << row.name;
+        }
         EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(row.shortcut)) << row.name;
         EXPECT_EQ(a->isVisible(), row.visible) << row.name;
         // Qt reports a hidden action as disabled too, which is also why its shortcut does nothing.
-        if (row.visible) EXPECT_EQ(a->isEnabled(), row.enabled) << row.name;
+        if (row.visible) {
+            EXPECT_EQ(a->isEnabled(), row.enabled) << row.name;
+        }
     }
     for (const auto& [menu, count] : next)
         EXPECT_EQ(w->menuBar()->findChild<QMenu*>(menu)->actions().size(), count) << menu.toStdString();
@@ -109,8 +113,12 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrder) {
         EXPECT_EQ(a->property("Key").toString(), QString::fromLatin1(expected[i].key)) << i + 1;
         EXPECT_EQ(a->isSeparator(), expected[i].separator) << i + 1;
         EXPECT_EQ(a->isVisible(), expected[i].visible) << i + 1;
-        if (expected[i].visible) EXPECT_EQ(a->isEnabled(), expected[i].enabled) << i + 1;
-        if (!a->isSeparator()) EXPECT_EQ(a->toolTip(), QString::fromLatin1(expected[i].key));
+        if (expected[i].visible) {
+            EXPECT_EQ(a->isEnabled(), expected[i].enabled) << i + 1;
+        }
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->toolTip(), QString::fromLatin1(expected[i].key));
+        }
     }
     for (const char* key : {"New", "Open", "Save", "Print", "Undo", "Redo", "Cut", "Copy", "Paste"}) {
         const Picture& p = w->ImageList1.value(QString::fromLatin1(key));

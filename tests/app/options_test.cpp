@@ -49,7 +49,9 @@ protected:
     void expectBrowserAt(const QString& folder) {
         EXPECT_EQ(w->File1->Path(), folder);
         // The folder list can only show a folder that exists.
-        if (!folder.isEmpty() && QFileInfo(folder).isDir()) EXPECT_EQ(w->Dir1->Path(), folder);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            EXPECT_EQ(w->Dir1->Path(), folder);
+        }
     }
 };
 

@@ -342,9 +342,13 @@ TEST_P(TextToolEdges, WhatFallsOutsideTheCanvasOrTheSurfaceIsNotDrawn) {
     ASSERT_FALSE(letters.isEmpty());
     EXPECT_TRUE(sameImage(canvasImage(), keyedOnto(before, text, x - 2, y - 8)));
     EXPECT_FALSE(sameImage(canvasImage(), before));
-    if (c.lines > 1) EXPECT_GE(letters.bottom(), text.height() - 12) << "the lines reach the surface's bottom edge";
+    if (c.lines > 1) {
+        EXPECT_GE(letters.bottom(), text.height() - 12) << "the lines reach the surface's bottom edge";
+    }
     // Long lines wrap at the surface's width.
-    if (c.line.size() > 100) EXPECT_GT(letters.height(), 3 * 13);
+    if (c.line.size() > 100) {
+        EXPECT_GT(letters.height(), 3 * 13);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, TextToolEdges,

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QWindow>
 #include <QTemporaryDir>
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -188,22 +189,6 @@ BENCHMARK(Undo_LoadAndShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSnapshotBytes_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_Repaint)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean time of every benchmark for the ratios printed after the console table.
-class TimesKept : public benchmark::ConsoleReporter {
-public:
-    std::vector<std::pair<std::string, double>> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) times.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
-    }
-    double of(const std::string& name) const {
-        for (const auto& [n, t] : times)
-            if (n == name) return t;
-        return 0;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,8 +200,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&kept);
     for (const auto& [command, floor] : {std::pair{"Save_Map", "WriteSameBytes_Floor"}, {"Save_Map", "Part_SaveFileCommit"},
                                          {"Open_Map", "ReadSameBytes_Floor"}, {"Undo_LoadAndShow", "ReadSnapshotBytes_Floor"}}) {
-        const double a = kept.of(command), b = kept.of(floor);
-        if (a > 0 && b > 0) std::printf("%s / %s = %.2fx\n", command, floor, a / b);
+        kept.printRatio(command, floor);
     }
     theEditor.reset();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // arithmetic against the column-by-column scans, next to the floor of a bare division.
 #include "canvas/Grid.h"
 #include "canvas/GridScan.h"
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -63,33 +64,17 @@ BENCHMARK(HoverCell_Scan);
 BENCHMARK(WallHit_Arithmetic);
 BENCHMARK(WallHit_Scan);
 
-// Keeps each benchmark's time per lookup so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) nsPerLookup[r.benchmark_name()] = r.GetAdjustedCPUTime() / kPoints;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nsPerLookup;
-};
-
-void printRatio(const RatioReporter& r, const char* name, const char* over) {
-    const auto a = r.nsPerLookup.find(name), b = r.nsPerLookup.find(over);
-    if (a == r.nsPerLookup.end() || b == r.nsPerLookup.end() || b->second <= 0) return;
-    std::printf("%-22s %8.2f ns  = %8.1f x %s (%.2f ns)\n", name, a->second, a->second / b->second, over, b->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimesKept reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nper lookup (cell search: both axes; wall hit: corner test and both passes)\n");
-    printRatio(reporter, "HoverCell_Arithmetic", "HoverCell_Floor");
-    printRatio(reporter, "HoverCell_Scan", "HoverCell_Floor");
-    printRatio(reporter, "HoverCell_Scan", "HoverCell_Arithmetic");
-    printRatio(reporter, "WallHit_Arithmetic", "HoverCell_Floor");
-    printRatio(reporter, "WallHit_Scan", "WallHit_Arithmetic");
+    std::printf("\nlookups (cell search: both axes; wall hit: corner test and both passes)\n");
+    reporter.printRatio("HoverCell_Arithmetic", "HoverCell_Floor");
+    reporter.printRatio("HoverCell_Scan", "HoverCell_Floor");
+    reporter.printRatio("HoverCell_Scan", "HoverCell_Arithmetic");
+    reporter.printRatio("WallHit_Arithmetic", "HoverCell_Floor");
+    reporter.printRatio("WallHit_Scan", "WallHit_Arithmetic");
     benchmark::Shutdown();
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -116,31 +117,16 @@ BENCHMARK(LoadPicture_Map)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSameBytes_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSameBytesIntoFreshPicture_Floor)->Unit(benchmark::kMillisecond);
 
-// The console output plus the time of each run, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimesKept reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&](const char* a, const char* b) {
-        if (reporter.seconds.count(a) && reporter.seconds.count(b) && reporter.seconds[b] > 0)
-            std::printf("%s / %s = %.2fx\n", a, b, reporter.seconds[a] / reporter.seconds[b]);
-    };
-    ratio("SavePicture_Map", "WriteSameBytes_Floor");
-    ratio("SavePicture_Map", "WriteSameBytesDurably_Floor");
-    ratio("LoadPicture_Map", "ReadSameBytes_Floor");
-    ratio("LoadPicture_Map", "ReadSameBytesIntoFreshPicture_Floor");
+    reporter.printRatio("SavePicture_Map", "WriteSameBytes_Floor");
+    reporter.printRatio("SavePicture_Map", "WriteSameBytesDurably_Floor");
+    reporter.printRatio("LoadPicture_Map", "ReadSameBytes_Floor");
+    reporter.printRatio("LoadPicture_Map", "ReadSameBytesIntoFreshPicture_Floor");
     benchmark::Shutdown();
     return 0;
 }

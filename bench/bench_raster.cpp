@@ -2,6 +2,7 @@
 // and a whole picture (1024 x 1024), each next to memcpy of the same rows, and TransparentBlt
 // of a text surface (513 x 353) next to the same floor.
 #include "platform/Raster.h"
+#include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -98,32 +99,16 @@ BENCHMARK(BitBlt_1024);
 BENCHMARK(Memcpy_513x353);
 BENCHMARK(TransparentBlt_513x353);
 
-// Keeps each benchmark's time per copy so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) nsPerCopy[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nsPerCopy;
-};
-
-void printRatio(const RatioReporter& r, const char* name, const char* floor) {
-    const auto a = r.nsPerCopy.find(name), b = r.nsPerCopy.find(floor);
-    if (a == r.nsPerCopy.end() || b == r.nsPerCopy.end() || b->second <= 0) return;
-    std::printf("%-24s %12.1f ns  = %6.2f x %s (%.1f ns)\n", name, a->second, a->second / b->second, floor, b->second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimesKept reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nper copy, against memcpy of the same rows\n");
-    printRatio(reporter, "BitBlt_20", "Memcpy_20");
-    printRatio(reporter, "BitBlt_60", "Memcpy_60");
-    printRatio(reporter, "BitBlt_1024", "Memcpy_1024");
-    printRatio(reporter, "TransparentBlt_513x353", "Memcpy_513x353");
+    reporter.printRatio("BitBlt_20", "Memcpy_20");
+    reporter.printRatio("BitBlt_60", "Memcpy_60");
+    reporter.printRatio("BitBlt_1024", "Memcpy_1024");
+    reporter.printRatio("TransparentBlt_513x353", "Memcpy_513x353");
     benchmark::Shutdown();
 }

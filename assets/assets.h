@@ -11,6 +11,10 @@ void initAssets();
 // The resource path of an asset, for QFile or LoadPicture.
 inline QString assetPath(const QString& relative) { return QStringLiteral(":/assets/") + relative; }
 
+// The tile-set index of "Custom": the stamp is a picture file's, and no palette or wall and door
+// pictures belong to it.
+constexpr int kCustomTileSet = 4;
+
 // The folder of a tile set's pictures under assets/ ("cathedral", "dungeon", "tsr", "village").
 QString tileSetFolder(int tileSet);
 // File extension for a picture format ("bmp", "jpg", "gif").

@@ -30,8 +30,6 @@ struct CanvasContext {
     qint16& TextY;
 };
 
-constexpr int kCustomTileSet = 4;
-
 void Canvas_MouseDown(CanvasContext& ctx, int button, int shift, float x, float y);
 void Canvas_MouseMove(CanvasContext& ctx, int buttons, int shift, float x, float y);
 

@@ -1,4 +1,5 @@
 #include "TileSetSelector.h"
+#include "assets/assets.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include <QComboBox>
@@ -21,7 +22,7 @@ void assignVisibility(TileSetControls& c, int set) {
     showPages(c.Frame3, set == 1 ? c.CurFrame3 : 0);
     c.TabStrip4.setVisible(set == 3);
     showPages(c.Frame4, set == 3 ? c.CurFrame4 : 0);
-    c.Frame5.setVisible(set == 4);
+    c.Frame5.setVisible(set == kCustomTileSet);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void TileSetSelector_Click(TileSetControls& c) {
     if (set < 0 || set > 4) return;
     if (set == 0) c.TabStrip1.update();
     assignVisibility(c, set);
-    if (set == 4) {
+    if (set == kCustomTileSet) {
         // The custom tile becomes the selected tile's picture object, at that picture's size.
         c.Custom.setPicture(c.Picture1.picture());
         if (c.refreshFile1) c.refreshFile1();

@@ -1,4 +1,5 @@
 #include "Transforms.h"
+#include "assets/assets.h"
 #include "platform/PictureBox.h"
 #include "platform/Raster.h"
 #include "platform/Shape.h"
@@ -90,7 +91,7 @@ void transformSelectedTile(TransformContext& c, Transform t) {
     else rotatePicture1(c, t);
     c.Shape1.setWidth(c.Picture1.Width());
     c.Shape1.setHeight(c.Picture1.Height());
-    if (c.tileSetIndex() == 4) {
+    if (c.tileSetIndex() == kCustomTileSet) {
         if (isFlip(t)) flipCustom(c, t);
         else rotateCustom(c, t);
         c.Shape1.setWidth(c.Custom.ScaleWidth());

@@ -3,7 +3,6 @@
 // icons and cursors image by image: PNG images to Qt, bitmap images to our reader (Qt's icon
 // reader hands out premultiplied pixels, which loses the colour of half-transparent ones).
 #include "PictureFiles.h"
-#include <cstdio>
 #include "Bmp.h"
 #include "Metafile.h"
 #include <QBuffer>
@@ -11,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -253,44 +251,6 @@ PictureResult LoadPicture(const QString& path) {
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return failure(subject, QStringLiteral("cannot be read (%1).").arg(f.errorString()));
     return decode(bytes, subject, kMaxPicturePixels);
-}
-
-QString SavePicture(const Picture& picture, const QString& path, SaveDurability durability) {
-    const QString name = QDir::toNativeSeparators(path);
-    const auto cannot = [&](const QString& why) { return QStringLiteral("Cannot save the picture as “%1”: %2.").arg(name, why); };
-    if (picture.isNull()) return cannot(QStringLiteral("there is no picture"));
-    const QFileInfo info(path);
-    if (info.isDir()) return cannot(QStringLiteral("a folder of that name exists"));
-    if (!info.absoluteDir().exists())
-        return cannot(QStringLiteral("the folder “%1” does not exist").arg(QDir::toNativeSeparators(info.absolutePath())));
-    if (durability == SaveDurability::Scratch) {
-        // The same temporary file and rename, without waiting for the disk: a crash may lose
-        // the file, but never leaves a half-written one under the target's name.
-        const QString part = path + QStringLiteral(".part");
-        QFile f(part);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return cannot(f.errorString());
-        const QByteArray bytes = encodeBmp24(picture.image());
-        const bool written = f.write(bytes) == bytes.size() && f.flush();
-        const QString why = f.errorString();
-        f.close();
-        if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-            QFile::remove(part);
-            return cannot(written ? QStringLiteral("it could not replace the earlier file") : why);
-        }
-        return {};
-    }
-    // QSaveFile writes a temporary file beside the target and renames it over the target only
-    // once it is whole, so a failure leaves an earlier file as it was.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return cannot(f.errorString());
-    const QByteArray bytes = encodeBmp24(picture.image());
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return cannot(why);
-    }
-    if (!f.commit()) return cannot(f.errorString());
-    return {};
 }
 
 }  // namespace bv

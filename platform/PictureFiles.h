@@ -5,7 +5,7 @@
 // first frame), icons and cursors (the largest image). It never crashes on a bad file and never
 // allocates what a header merely claims: every failure comes back as a message a user can read.
 //
-// SavePicture writes a 24-bit Windows bitmap through a temporary file in the target folder that
+// SavePicture (PictureSave.cpp) writes a 24-bit Windows bitmap through a temporary file in the target folder that
 // replaces the target only once it is whole, so a failed save leaves an earlier file intact.
 #pragma once
 #include "Picture.h"
@@ -14,9 +14,11 @@
 
 namespace bv {
 
-// Pictures larger than this are refused before anything is allocated for them.
-constexpr int kMaxPictureSide = 30000;
-constexpr long long kMaxPicturePixels = 256LL * 1000 * 1000;
+// The one picture limit, for every format and every bitmap inside a metafile: 16384 pixels a
+// side and 64 Mi pixels in all (8192 x 8192, twice an 8K screen), 256 MiB as 32-bit pixels.
+// Larger pictures are refused before anything is allocated for them.
+constexpr int kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
 struct PictureResult {
     Picture picture;  // null on failure

@@ -2,10 +2,11 @@
 
 namespace bv {
 
-Picture::Picture(const QImage& image) {
+Picture::Picture(QImage image) {
     if (image.isNull()) return;
-    QImage::Format f = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    d_ = std::make_shared<const QImage>(image.format() == f ? image.copy() : image.convertToFormat(f));
+    const QImage::Format f = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (image.format() != f) image.convertTo(f);
+    d_ = std::make_shared<const QImage>(std::move(image));
 }
 
 const QImage& Picture::image() const {

@@ -9,8 +9,10 @@ namespace bv {
 class Picture {
 public:
     Picture() = default;
-    // Takes a copy of the image, kept as opaque RGB32 or, when it has an alpha channel, ARGB32.
-    explicit Picture(const QImage& image);
+    // Keeps the image as opaque RGB32 or, when it has an alpha channel, ARGB32. An image already
+    // in that format is shared, not copied: Qt images copy on write, so whoever changes the
+    // caller's image later changes a copy of its own and this picture stays as it was.
+    explicit Picture(QImage image);
 
     bool isNull() const { return !d_; }
     int width() const { return d_ ? d_->width() : 0; }

@@ -27,8 +27,9 @@ constexpr double kMaxFontPixels = 4096;
 // of the edges crossing each row (far more steeply when antialiased), strokes wider than a
 // pixel are first turned into their outline, a thin line costs its length, text the area of its
 // glyphs, a bitmap its pixels (charged before it is decoded) and the area it covers.
-constexpr double kWorkAllowance = 600e6;
+constexpr double kWorkAllowance = 400e6;
 constexpr double kCostPerPixel = 1;            // covering the picture, per pixel
+constexpr double kCostPerPatternPixel = 4;     // covering it with a hatch or a pattern
 constexpr double kCostPerEdgeRow = 2;          // an edge crossing a row
 constexpr double kCostPerCrossingSquared = 0.5;  // the crossings of a row, squared
 constexpr double kCostPerThinLinePixel = 20;
@@ -170,9 +171,9 @@ double Dc::coveredPixels(const QRectF& area) const {
     return covered.isEmpty() ? 0 : covered.width() * covered.height();
 }
 
-Dc::Cost Dc::fillCost(const QPainterPath& outline) const {
+Dc::Cost Dc::fillCost(const QPainterPath& outline, double perPixel) const {
     const ScanCost scan = scanCost(outline, picture_.height());
-    const double area = kCostPerPixel * coveredPixels(outline.controlPointRect().adjusted(-2, -2, 2, 2));
+    const double area = perPixel * coveredPixels(outline.controlPointRect().adjusted(-2, -2, 2, 2));
     const bool smooth = scan.crossingsSquared <= kMaxAntialiasedCrossingsSquared;
     return {1 + area + kCostPerEdgeRow * scan.edgeRows +
                 (smooth ? kCostPerAntialiasedCrossingSquared : kCostPerCrossingSquared) * scan.crossingsSquared,
@@ -190,7 +191,7 @@ Dc::Cost Dc::strokeCost(const QPainterPath& device, const QPen& pen) const {
     // length and width before the outline is made.
     const double least = length * pen.widthF() * 1e-3;
     if (!(least <= workLeft_)) return {least, false};
-    return fillCost(QPainterPathStroker(pen).createStroke(device));
+    return fillCost(QPainterPathStroker(pen).createStroke(device), kCostPerPixel);
 }
 
 // ---- mapping ----
@@ -449,7 +450,7 @@ void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, cons
     const bool stroked = pen.style() != Qt::NoPen;
     if (!filled && !stroked) return;
     // The fill and the outline are paid for together: the shape is drawn whole or left out.
-    const Cost filling = filled ? fillCost(device) : Cost{0, true};
+    const Cost filling = filled ? fillCost(device, brush.style == 0 ? kCostPerPixel : kCostPerPatternPixel) : Cost{0, true};
     const Cost stroking = stroked && filling.cost <= workLeft_ ? strokeCost(device, pen) : Cost{0, true};
     if (!spendOrLeaveOut(filling.cost + stroking.cost)) return;
     if (filled) {
@@ -859,7 +860,7 @@ void Dc::strokeAndFillPath() {
 
 void Dc::selectClipPath(int mode) {
     inPath_ = false;
-    if (!path_.isEmpty() && spendOrLeaveOut(fillCost(path_).cost)) combineClip(regionOf(path_.toFillPolygon(), s_.winding), mode);
+    if (!path_.isEmpty() && spendOrLeaveOut(fillCost(path_, kCostPerPixel).cost)) combineClip(regionOf(path_.toFillPolygon(), s_.winding), mode);
     path_ = QPainterPath();
 }
 

@@ -193,13 +193,13 @@ private:
     bool spendOrLeaveOut(double cost);
     // The pixels of the picture within `area`.
     double coveredPixels(const QRectF& area) const;
-    // What filling an outline (picture pixels) or stroking a path costs, and whether it may be
-    // antialiased for that cost.
+    // What filling an outline (picture pixels, at `perPixel` for the area it covers) or stroking
+    // a path costs, and whether it may be antialiased for that cost.
     struct Cost {
         double cost = 0;
         bool smooth = true;
     };
-    Cost fillCost(const QPainterPath& outline) const;
+    Cost fillCost(const QPainterPath& outline, double perPixel) const;
     Cost strokeCost(const QPainterPath& device, const QPen& pen) const;
 
     QImage& picture_;

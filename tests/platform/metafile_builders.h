@@ -171,11 +171,12 @@ inline QByteArray claimingBitmapEmf(int records, int width, int height) {
     return e.file();
 }
 
-// `pens` CreatePenIndirect records in a row, none deleted, then a line.
+// `pens` CreatePenIndirect records in a row (six bytes each: a solid black pen without
+// parameters), none deleted, then a line.
 inline QByteArray manyPensWmf(int pens) {
     Wmf w;
     w.rec(0x020C, {96, 96});
-    for (int i = 0; i < pens; ++i) w.rec(0x02FA, {0, 1, 0, i & 0xFF, 0});
+    for (int i = 0; i < pens; ++i) w.rec(0x02FA, {});
     w.rec(0x012D, {0}).rec(0x0213, {90, 90});
     return w.file(false);
 }

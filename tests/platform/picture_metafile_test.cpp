@@ -376,6 +376,12 @@ TEST(Metafile, GeneratedFilesAsFuzzSeeds) {
     const std::pair<const char*, QByteArray> seeds[] = {
         {"red-square.wmf", placeableRedSquare()}, {"triangle.emf", emfBlueTriangle()},  {"bitmap.emf", emfStretchedBitmap()},
         {"bitmap.wmf", wmfStretchedBitmap()},     {"clipped.emf", emfClippedFill()},    {"text.emf", emfText(-40, 2)},
+        // Small files that once cost seconds or gigabytes.
+        {"crossing-star.emf", bvtest::crossingStarEmf(200)},
+        {"overlapping-glyphs.emf", bvtest::overlappingGlyphsEmf(4096, 3400)},
+        {"claiming-bitmaps.emf", bvtest::claimingBitmapEmf(200, 16000, 16000)},
+        {"whole-limit.emf", bvtest::wholeLimitEmf()},
+        {"wide-bitmap16.wmf", bvtest::bitmap16Wmf(32767, 8)},
     };
     for (const auto& [name, bytes] : seeds) {
         QFile f(dir + "/" + name);

@@ -220,15 +220,15 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     if (!peakOnly) benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-30s %9s %11s %11s %9s %10s\n", "input", "bytes", "load ms", "read ms", "ratio", "peak MiB");
+    std::printf("\n%-30s %9s %11s %11s %10s %10s\n", "input", "bytes", "load ms", "read ms", "ratio", "peak MiB");
     for (const Input& in : inputs()) {
         const QString path = fileOf(in);
         const auto [peak, once] = peakInChild(argv[0], in.name, 300);
         const double load = peakOnly ? once : reporter.median("load/" + in.name);
         const double read = reporter.median("read/" + in.name);
-        std::printf("%-30s %9lld %11.1f %11.4f %8.0fx %10.1f\n", in.name.c_str(), (long long)QFileInfo(path).size(), load, read,
+        std::printf("%-30s %9lld %11.3f %11.4f %9.0fx %10.1f\n", in.name.c_str(), (long long)QFileInfo(path).size(), load, read,
                     read > 0 && load >= 0 ? load / read : 0.0, peak);
     }
-    std::printf("(load and read: medians over all repetitions; ratio: load / read; peak: in a child, beyond its start)\n");
+    std::printf("(load and read: medians over all repetitions, -1 when not run; ratio: load / read; peak: in a child, beyond its start)\n");
     return 0;
 }

@@ -37,7 +37,7 @@ constexpr double kCostPerAntialiasedLinePixel = 100;
 constexpr double kCostPerAntialiasedCrossingSquared = 200;
 constexpr double kCostPerBitmapPixel = 2;      // decoding, per pixel of the bitmap
 constexpr double kCostPerStretchedPixel = 5;   // per pixel of the picture a bitmap covers
-constexpr double kCostPerGlyphPixel = 2;       // per pixel of a glyph's square
+constexpr double kCostPerGlyphPixel = 3;       // per pixel of a glyph's square
 constexpr double kCostPerGlyph = 8000;
 // Shapes beyond these are drawn without antialiasing, which costs a small fraction as much.
 constexpr double kMaxAntialiasedCrossingsSquared = 65536;

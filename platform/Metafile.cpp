@@ -204,7 +204,8 @@ MetafileRender renderMetafile(const QByteArray& bytes, long long maxPixels) {
         out.bitmapsRefused = dc.bitmapsRefused();
     }
     if (out.drawn == 0 && out.leftOut > 0) {
-        out.problem = QStringLiteral("is a %1 that asks for more drawing than this program does for one picture.").arg(kind);
+        out.problem = QStringLiteral("is %1 %2 that asks for more drawing than this program does for one picture.")
+                          .arg(emf ? QStringLiteral("an") : QStringLiteral("a"), kind);
         return out;
     }
     if (out.drawn == 0) {

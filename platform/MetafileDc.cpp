@@ -34,7 +34,9 @@ constexpr double kCostPerEdgeRow = 2;          // an edge crossing a row
 constexpr double kCostPerCrossingSquared = 0.5;  // the crossings of a row, squared
 constexpr double kCostPerThinLinePixel = 20;
 constexpr double kCostPerAntialiasedLinePixel = 100;
-constexpr double kCostPerAntialiasedCrossingSquared = 200;
+constexpr double kCostPerAntialiasedCrossingSquared = 300;
+constexpr double kCostPerAntialiasedPixel = 2;
+constexpr double kRasterOpFactor = 3;  // XOR and the like, against plain painting
 constexpr double kCostPerBitmapPixel = 2;      // decoding, per pixel of the bitmap
 constexpr double kCostPerStretchedPixel = 5;   // per pixel of the picture a bitmap covers
 constexpr double kCostPerGlyphPixel = 3;       // per pixel of a glyph's square
@@ -87,6 +89,10 @@ ScanCost scanCost(const QPainterPath& path, int rows) {
     if (rows <= 0 || path.isEmpty()) return cost;
     // Only the rows the path spans are counted, so that the count costs no more than it charges.
     const QRectF bounds = path.controlPointRect();
+    if (!std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
+        cost.edgeRows = cost.crossingsSquared = std::numeric_limits<double>::infinity();
+        return cost;
+    }
     const int firstRow = int(std::clamp(std::floor(bounds.top()), 0.0, double(rows - 1)));
     const int endRow = int(std::clamp(std::ceil(bounds.bottom()) + 1, double(firstRow + 1), double(rows)));
     std::vector<int> starts(size_t(endRow - firstRow) + 1, 0);
@@ -173,8 +179,9 @@ double Dc::coveredPixels(const QRectF& area) const {
 
 Dc::Cost Dc::fillCost(const QPainterPath& outline, double perPixel) const {
     const ScanCost scan = scanCost(outline, picture_.height());
-    const double area = perPixel * coveredPixels(outline.controlPointRect().adjusted(-2, -2, 2, 2));
     const bool smooth = scan.crossingsSquared <= kMaxAntialiasedCrossingsSquared;
+    const double area = (smooth ? std::max(perPixel, kCostPerAntialiasedPixel) : perPixel) *
+                        coveredPixels(outline.controlPointRect().adjusted(-2, -2, 2, 2));
     return {1 + area + kCostPerEdgeRow * scan.edgeRows +
                 (smooth ? kCostPerAntialiasedCrossingSquared : kCostPerCrossingSquared) * scan.crossingsSquared,
             smooth};
@@ -450,7 +457,9 @@ void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, cons
     const bool stroked = pen.style() != Qt::NoPen;
     if (!filled && !stroked) return;
     // The fill and the outline are paid for together: the shape is drawn whole or left out.
-    const Cost filling = filled ? fillCost(device, brush.style == 0 ? kCostPerPixel : kCostPerPatternPixel) : Cost{0, true};
+    const double perPixel = (brush.style == 0 ? kCostPerPixel : kCostPerPatternPixel) *
+                            (painter_.compositionMode() == QPainter::CompositionMode_SourceOver ? 1 : kRasterOpFactor);
+    const Cost filling = filled ? fillCost(device, perPixel) : Cost{0, true};
     const Cost stroking = stroked && filling.cost <= workLeft_ ? strokeCost(device, pen) : Cost{0, true};
     if (!spendOrLeaveOut(filling.cost + stroking.cost)) return;
     if (filled) {

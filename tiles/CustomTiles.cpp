@@ -55,10 +55,12 @@ void File1_Click(CustomTileContext& ctx) {
     const int w = ctx.Custom.ScaleWidth(), h = ctx.Custom.ScaleHeight();
     if (w > kPreviewSide || h > kPreviewSide) {
         showScaledPreview(ctx.Picture1, ctx.Custom, w, h);
+        ctx.preview.shown = true;
     } else {
         ctx.Picture1.setWidth(w);
         ctx.Picture1.setHeight(h);
         ctx.Picture1.setPicture(ctx.Custom.picture());
+        ctx.preview.shown = false;
     }
     ctx.Shape1.setWidth(w);
     ctx.Shape1.setHeight(h);

@@ -4,6 +4,7 @@
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
+#include "tiles/CustomPreview.h"
 #include <QString>
 
 class QLabel;
@@ -31,6 +32,7 @@ struct CustomTileContext {
     QWidget& Canvas;
     Dialogs& dialogs;  // a file that is not a picture is reported here
     QWidget* owner;
+    CustomPreview& preview;
 };
 
 // The largest side of the preview in Picture1.

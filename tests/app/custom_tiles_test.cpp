@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTransform>
+#include <vector>
 
 using namespace bv;
 
@@ -257,6 +259,79 @@ TEST_F(CustomTilesTest, SmallCustomTileStaysTheStampAcrossSets) {
     click(1, 5, 5);
     EXPECT_TRUE(bvtest::sameRect(canvasImage(), 0, 0, tile.image(), 0, 0, 30, 30));
 }
+
+// What happens between picking a 100 x 80 file (larger than the preview) and the next stamp.
+enum class Step { OtherSet, Custom, RotateRight, FlipOutsideCustom, PaletteTile };
+// What that stamp must be.
+enum class Stamped { File, FileTurnedRight, PaletteFloor, TurnedPreview };
+
+struct AfterLargeFile {
+    const char* name;
+    std::vector<Step> steps;
+    Stamped stamped;
+};
+void PrintTo(const AfterLargeFile& c, std::ostream* os) { *os << c.name; }
+
+class LargeCustomTile : public CustomTilesTest, public ::testing::WithParamInterface<AfterLargeFile> {
+protected:
+    void run(Step s) {
+        switch (s) {
+        case Step::OtherSet: w->setTileSetIndex(1); break;
+        case Step::Custom: chooseCustom(); break;
+        case Step::RotateRight: QTest::mouseClick(w->Rotate, Qt::LeftButton); break;
+        case Step::FlipOutsideCustom:
+            w->setTileSetIndex(0);
+            QTest::mouseClick(w->FlipHorizontal, Qt::LeftButton);
+            break;
+        case Step::PaletteTile:
+            w->setTileSetIndex(0);
+            clickPalette(QStringLiteral("pbfloor"));
+            break;
+        }
+    }
+};
+
+TEST_P(LargeCustomTile, ChoosingCustomAgainStampsWhatTheWindowDescribes) {
+    const AfterLargeFile c = GetParam();
+    writePicture(QStringLiteral("big.bmp"), 100, 80);
+    pick(QStringLiteral("big.bmp"));
+    const QImage file = LoadPicture(tilesDir() + QStringLiteral("/big.bmp")).picture.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(file.size(), QSize(100, 80));
+    for (Step s : c.steps) run(s);
+    ASSERT_EQ(w->tileSetIndex(), 4) << "every case ends with \"Custom\" chosen";
+
+    QImage expected;
+    switch (c.stamped) {
+    case Stamped::File: expected = file; break;
+    case Stamped::FileTurnedRight: expected = file.transformed(QTransform().rotate(90)); break;
+    case Stamped::PaletteFloor: expected = w->findChild<PictureBox*>(QStringLiteral("pbfloor"))->picture().image(); break;
+    case Stamped::TurnedPreview: expected = w->Picture1->picture().image(); break;
+    }
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    if (c.stamped == Stamped::File || c.stamped == Stamped::FileTurnedRight) {
+        // The window still describes the file, and the stamp is the file at its full size.
+        EXPECT_EQ(w->Label2->text(), QStringLiteral("big.bmp"));
+        EXPECT_EQ(w->Label5->text(), QStringLiteral("100x80"));
+        EXPECT_EQ(QSize(int(w->Shape1->Width()), int(w->Shape1->Height())), expected.size());
+    }
+    click(1, 5, 5);
+    const QImage img = canvasImage();
+    EXPECT_TRUE(bvtest::sameRect(img, 0, 0, expected, 0, 0, expected.width(), expected.height()));
+    EXPECT_TRUE(bvtest::allPixels(img, QRect(expected.width(), 0, 20, expected.height()), kWhite));
+    EXPECT_TRUE(bvtest::allPixels(img, QRect(0, expected.height(), expected.width(), 20), kWhite));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LargeCustomTile,
+    ::testing::Values(AfterLargeFile{"AnotherSetAndBack", {Step::OtherSet, Step::Custom}, Stamped::File},
+                      AfterLargeFile{"CustomChosenAgain", {Step::Custom}, Stamped::File},
+                      AfterLargeFile{"TwiceAway", {Step::OtherSet, Step::Custom, Step::OtherSet, Step::Custom}, Stamped::File},
+                      AfterLargeFile{"TurnedInCustomThenAway", {Step::RotateRight, Step::OtherSet, Step::Custom}, Stamped::FileTurnedRight},
+                      // A palette tile, or a turn while a built-in set stamps the preview, gives
+                      // Picture1 a picture of its own: that is what "Custom" takes then.
+                      AfterLargeFile{"PaletteTileBetween", {Step::PaletteTile, Step::Custom}, Stamped::PaletteFloor},
+                      AfterLargeFile{"TurnedOutsideCustom", {Step::FlipOutsideCustom, Step::Custom}, Stamped::TurnedPreview}),
+    [](const ::testing::TestParamInfo<AfterLargeFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CustomTilesTest, OpeningAFolderUpdatesTheFileList) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);

@@ -444,7 +444,7 @@ void frmMain::Form_Initialize() {
     HasFileName = false;
     undo.attach(toolbarButtons[6], menuItems.value(QStringLiteral("mnuEditUndo")));
     // The custom-tiles browser's folder comes from the settings in the start-up folder.
-    File1->setPath(GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString()));
+    bv::showStartFolder(*Dir1, *File1, GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString()));
 }
 
 void frmMain::Load() { Form_Load(); }

@@ -5,6 +5,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Raster.h"
 #include "platform/Shape.h"
+#include <QFileInfo>
 #include <QLabel>
 
 namespace bv {
@@ -36,6 +37,12 @@ void Drive1_Change(DriveList& Drive1, DirList& Dir1) {
 void Dir1_Change(DirList& Dir1, FileList& File1) {
     File1.setPath(Dir1.Path());
     File1.Refresh();
+}
+
+void showStartFolder(DirList& Dir1, FileList& File1, const QString& configured) {
+    if (!configured.isEmpty() && QFileInfo(configured).isDir()) Dir1.setPath(configured);
+    // The folder list's change has pointed the file list there already when it moved.
+    if (File1.Path() != Dir1.Path()) File1.setPath(Dir1.Path());
 }
 
 QString customTilePath(const QString& folder, const QString& fileName) { return folderEntryPath(folder, fileName); }

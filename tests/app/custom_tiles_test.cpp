@@ -30,9 +30,10 @@ QImage pattern(int w, int h) {
 
 QString tilesDir() { return QDir::current().absoluteFilePath(QStringLiteral("tiles")); }
 
-// Writes a w x h picture into the tiles folder: bitmaps through our own writer, others through Qt.
-void writePicture(const QString& name, int w, int h) {
-    const QString path = tilesDir() + QLatin1Char('/') + name;
+// Writes a w x h picture into the tiles folder (or another): bitmaps through our own writer,
+// others through Qt.
+void writePicture(const QString& name, int w, int h, const QString& folder = tilesDir()) {
+    const QString path = folder + QLatin1Char('/') + name;
     if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
         ASSERT_EQ(SavePicture(Picture(pattern(w, h)), path), QString());
     } else {
@@ -148,8 +149,9 @@ TEST_F(CustomTilesTest, BrowserControlsKeepTheirDesign) {
     EXPECT_EQ(w->File1->font().pixelSize(), 11);
     EXPECT_EQ(w->File1->Pattern(), QStringLiteral("*.emf;*.wmf;*.cur;*.ico;*.jpg;*.gif;*.bmp;*.rle"));
     EXPECT_EQ(w->Label5->text(), QString());
-    // The folder and drive lists start at the process's folder, not the settings' one.
-    EXPECT_EQ(w->Dir1->Path(), QDir::currentPath());
+    // The folder list starts where the file list does, at the settings' folder.
+    EXPECT_EQ(w->Dir1->Path(), tilesDir());
+    EXPECT_EQ(w->File1->Path(), tilesDir());
 }
 
 // One picked file: its size, the preview's size and whether the preview is the picture itself.
@@ -452,17 +454,19 @@ TEST_F(CustomTilesTest, FileGoneSinceListingIsReported) {
     expectSame(state(), before);
 }
 
-// Settings that name no usable folder: start-up succeeds, the file list is empty, no message.
+// Settings that name no usable folder: start-up succeeds, no message, and both lists show the
+// start-up folder, which holds no pictures here.
 class UnusableFolder : public CustomTilesTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(UnusableFolder, FileListShowsNothing) {
+TEST_P(UnusableFolder, FileListShowsTheStartFolder) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);
     writeSettings(QString::fromUtf8(GetParam()));
     restart();
     chooseCustom();
     EXPECT_TRUE(w->Frame5->isVisible());
     EXPECT_TRUE(listed().isEmpty());
-    // The folder list is not aligned with it and still works.
+    EXPECT_EQ(w->File1->Path(), QDir::currentPath());
+    // The folder list shows the same folder and still works.
     EXPECT_EQ(w->Dir1->Path(), QDir::currentPath());
     w->Dir1->setPath(tilesDir());
     EXPECT_EQ(listed(), QStringList({"wall.bmp"}));
@@ -472,13 +476,53 @@ INSTANTIATE_TEST_SUITE_P(Settings, UnusableFolder,
                          ::testing::Values("[Custom]\nDir=/no/such/folder/anywhere\n", "[Custom]\nDir=\n", "[Map]\nDir=/tmp\n",
                                            "", "[Custom]\nDir=tiles/wall.bmp\n"));
 
-TEST_F(CustomTilesTest, MissingSettingsFileStartsWithAnEmptyList) {
-    ASSERT_TRUE(QFile::remove(settingsPath()));
+// At start-up the file list shows the folder the folder list shows, whatever the settings say.
+struct StartFolder {
+    const char* name;
+    const char* settings;  // nullptr: no settings file
+    const char* shown;     // relative to the start-up folder
+    QStringList pictures;  // what the file list shows
+};
+void PrintTo(const StartFolder& c, std::ostream* os) { *os << c.name; }
+
+class BrowserAtStart : public CustomTilesTest, public ::testing::WithParamInterface<StartFolder> {};
+
+TEST_P(BrowserAtStart, BothListsShowOneFolder) {
+    const StartFolder c = GetParam();
+    writePicture(QStringLiteral("wall.bmp"), 40, 20);
+    writePicture(QStringLiteral("rock.ico"), 16, 16, QDir::currentPath());
+    writePicture(QStringLiteral("Tree.jpg"), 40, 40, QDir::currentPath());
+    if (c.settings) writeSettings(QString::fromUtf8(c.settings).replace(QStringLiteral("%1"), tilesDir()));
+    else ASSERT_TRUE(QFile::remove(settingsPath()));
     restart();
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromLatin1(c.shown)));
+    EXPECT_EQ(w->File1->Path(), folder);
+    EXPECT_EQ(w->Dir1->Path(), folder);
+    EXPECT_EQ(w->Dir1->currentRow(), w->Dir1->currentFolderRow()) << "the shown folder is the highlighted one";
     chooseCustom();
-    EXPECT_EQ(w->File1->Path(), QString());
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(listed(), c.pictures);
+    // Enter on the highlighted folder reads it again: a file added since appears.
+    writePicture(QStringLiteral("added.bmp"), 20, 20, folder);
+    QTest::keyClick(w->Dir1, Qt::Key_Return);
+    EXPECT_TRUE(listed().contains(QStringLiteral("added.bmp"))) << listed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w->Dir1->Path(), folder);
+    // So does a double-click on it.
+    writePicture(QStringLiteral("later.bmp"), 20, 20, folder);
+    const QRect r = w->Dir1->visualItemRect(w->Dir1->item(w->Dir1->currentFolderRow()));
+    QTest::mouseClick(w->Dir1->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w->Dir1->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(listed().contains(QStringLiteral("later.bmp"))) << listed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w->File1->Path(), folder);
+    EXPECT_EQ(w->Dir1->Path(), folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BrowserAtStart,
+    ::testing::Values(StartFolder{"NoSettingsFile", nullptr, ".", {"rock.ico", "Tree.jpg"}},
+                      StartFolder{"SettingsNameTheTilesFolder", "[Custom]\nDir=%1\n", "tiles", {"wall.bmp"}},
+                      StartFolder{"SettingsNameItRelatively", "[Custom]\nDir=tiles\n", "tiles", {"wall.bmp"}},
+                      StartFolder{"SettingsNameAMissingFolder", "[Custom]\nDir=%1/gone\n", ".", {"rock.ico", "Tree.jpg"}}),
+    [](const ::testing::TestParamInfo<StartFolder>& info) { return std::string(info.param.name); });
 
 TEST_F(CustomTilesTest, FolderThatCannotBeReadListsNothing) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);

@@ -1,6 +1,8 @@
 // Profile (INI) files: our own reader and writer with the window system's known behaviour.
-// The file is taken as bytes (UTF-8 here); a write changes only the bytes of the one entry
-// it sets and goes through QSaveFile, so the old file stays whole when anything fails.
+// The file is taken as bytes (UTF-8 here) and walked once, line by line, keeping only the few
+// places a read or write needs; a write builds the new file from slices of the old one, changes
+// only the bytes of the one entry it sets and goes through QSaveFile, so the old file stays
+// whole when anything fails.
 #include "Profile.h"
 
 #include <QFile>
@@ -13,9 +15,6 @@
 
 namespace bv {
 namespace {
-
-// A settings file is a few hundred bytes; anything beyond this is not ours to parse.
-constexpr qint64 kMaxProfileBytes = qint64(32) << 20;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -30,21 +29,35 @@ bool isAscii(QByteArrayView v) {
     return std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::optional<QString> strictUtf8(QByteArrayView v) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = decoder(v);
-    if (decoder.hasError()) return std::nullopt;
-    return s;
-}
+// One name asked for, compared with the names met in the file without regard to case.
+// Non-ASCII letters fold too when both names are valid UTF-8; names with broken sequences match
+// only byte for byte. The asked name is decoded once, and every candidate into one reused buffer.
+class NameMatcher {
+public:
+    explicit NameMatcher(QByteArrayView name) : name_(name), ascii_(isAscii(name)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString s = decoder(name);
+        if (!decoder.hasError()) decoded_ = std::move(s);
+    }
 
-// Names compare without regard to case; non-ASCII letters fold too when both names are valid
-// UTF-8, and names with broken sequences match only byte for byte.
-bool sameName(QByteArrayView a, QByteArrayView b) {
-    if (a == b) return true;
-    if (isAscii(a) && isAscii(b)) return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-    const auto sa = strictUtf8(a), sb = strictUtf8(b);
-    return sa && sb && sa->compare(*sb, Qt::CaseInsensitive) == 0;
-}
+    bool matches(QByteArrayView candidate) {
+        if (candidate == name_) return true;
+        if (ascii_ && isAscii(candidate))
+            return candidate.size() == name_.size() && candidate.compare(name_, Qt::CaseInsensitive) == 0;
+        if (!decoded_) return false;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        scratch_.resize(std::max<qsizetype>(decoder.requiredSpace(candidate.size()), 1));
+        const QChar* end = decoder.appendToBuffer(scratch_.data(), candidate);
+        if (decoder.hasError()) return false;
+        return QStringView(scratch_.data(), end).compare(*decoded_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QByteArrayView name_;
+    bool ascii_;
+    std::optional<QString> decoded_;
+    std::vector<QChar> scratch_;
+};
 
 enum class LineKind { Blank, Comment, Section, Entry, Other };
 
@@ -58,69 +71,37 @@ struct Line {
     bool terminated() const { return next > end; }
 };
 
-class ProfileText {
+// The lines of a profile file, one at a time: nothing is kept per line, so a scan costs one
+// pass over the bytes whatever the file holds (blank lines, huge lines, no line breaks).
+class LineScanner {
 public:
-    explicit ProfileText(QByteArray bytes) : bytes_(std::move(bytes)) { split(); }
+    // A UTF-8 byte-order mark is kept in the file but is no part of the first line.
+    explicit LineScanner(QByteArrayView bytes) : bytes_(bytes), pos_(firstLine()) {}
 
-    const QByteArray& bytes() const { return bytes_; }
-    const std::vector<Line>& lines() const { return lines_; }
+    // Whether the file has no line at all (nothing, or only a byte-order mark).
+    bool empty() const { return firstLine() >= bytes_.size(); }
+
+    bool next(Line& l) {
+        const char* d = bytes_.data();
+        const qsizetype n = bytes_.size();
+        if (pos_ >= n) return false;
+        l = Line{};
+        l.begin = pos_;
+        const char* stop = std::find_if(d + pos_, d + n, [](char c) { return c == '\r' || c == '\n'; });
+        l.end = stop - d;
+        l.next = l.end;
+        if (l.next < n) l.next += (d[l.next] == '\r' && l.next + 1 < n && d[l.next + 1] == '\n') ? 2 : 1;
+        classify(l);
+        pos_ = l.next;
+        return true;
+    }
+
     QByteArrayView name(const Line& l) const { return view(l.nameBegin, l.nameEnd); }
     QByteArrayView value(const Line& l) const { return view(l.valueBegin, l.valueEnd); }
 
-    // The index of the first section header of that name, if any.
-    std::optional<size_t> findSection(QByteArrayView section) const {
-        for (size_t i = 0; i < lines_.size(); ++i)
-            if (lines_[i].kind == LineKind::Section && sameName(name(lines_[i]), section)) return i;
-        return std::nullopt;
-    }
-
-    // The lines of the section whose header is at index header: up to the next header.
-    size_t sectionEnd(size_t header) const {
-        size_t i = header + 1;
-        while (i < lines_.size() && lines_[i].kind != LineKind::Section) ++i;
-        return i;
-    }
-
-    std::optional<size_t> findKey(size_t header, QByteArrayView key) const {
-        const size_t end = sectionEnd(header);
-        for (size_t i = header + 1; i < end; ++i)
-            if (lines_[i].kind == LineKind::Entry && sameName(name(lines_[i]), key)) return i;
-        return std::nullopt;
-    }
-
-    // The line ending most lines use; LF when the file has none (and for new files).
-    QByteArray dominantEnding() const {
-        int crlf = 0, lf = 0, cr = 0;
-        for (const Line& l : lines_) {
-            const qsizetype n = l.next - l.end;
-            if (n == 2) ++crlf;
-            else if (n == 1) ++(bytes_[l.end] == '\n' ? lf : cr);
-        }
-        if (crlf > lf && crlf >= cr) return "\r\n";
-        if (cr > lf && cr > crlf) return "\r";
-        return "\n";
-    }
-
 private:
-    QByteArrayView view(qsizetype b, qsizetype e) const { return QByteArrayView(bytes_).sliced(b, e - b); }
-
-    void split() {
-        const char* d = bytes_.constData();
-        const qsizetype n = bytes_.size();
-        // A UTF-8 byte-order mark is kept in the file but is no part of the first line.
-        qsizetype pos = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        while (pos < n) {
-            Line l;
-            l.begin = pos;
-            const char* stop = std::find_if(d + pos, d + n, [](char c) { return c == '\r' || c == '\n'; });
-            l.end = stop - d;
-            l.next = l.end;
-            if (l.next < n) l.next += (d[l.next] == '\r' && l.next + 1 < n && d[l.next + 1] == '\n') ? 2 : 1;
-            classify(l);
-            lines_.push_back(l);
-            pos = l.next;
-        }
-    }
+    qsizetype firstLine() const { return bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
+    QByteArrayView view(qsizetype b, qsizetype e) const { return bytes_.sliced(b, e - b); }
 
     void classify(Line& l) const {
         const QByteArrayView content = view(l.begin, l.end);
@@ -152,23 +133,61 @@ private:
         outEnd = base + e;
     }
 
-    QByteArray bytes_;
-    std::vector<Line> lines_;
+    QByteArrayView bytes_;
+    qsizetype pos_;
 };
 
-enum class ReadResult { Read, Missing, Failed };
+// Where an entry is, or would go, in a file: only the first section of the name counts, and in
+// it the first entry of the key.
+struct EntryPlace {
+    bool sectionFound = false;
+    std::optional<Line> entry;  // the entry itself
+    Line anchor;                // otherwise: the section's last entry, or its header
+};
 
-// The whole file, or Missing when nothing is there, or Failed when something is there that
-// cannot be read as a profile (a folder, a device, no permission, too large).
-ReadResult readProfileFile(const QString& path, QByteArray& out) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return ReadResult::Missing;
-    if (!info.isFile()) return ReadResult::Failed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Failed;
-    out = file.read(kMaxProfileBytes + 1);
-    if (out.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) return ReadResult::Failed;
-    return ReadResult::Read;
+EntryPlace findEntry(QByteArrayView bytes, QByteArrayView section, QByteArrayView key) {
+    NameMatcher sectionName(section), keyName(key);
+    LineScanner scan(bytes);
+    EntryPlace place;
+    Line l;
+    while (scan.next(l)) {
+        if (l.kind == LineKind::Section) {
+            if (place.sectionFound) break;  // the end of the first section of that name
+            if (sectionName.matches(scan.name(l))) {
+                place.sectionFound = true;
+                place.anchor = l;
+            }
+        } else if (place.sectionFound && l.kind == LineKind::Entry) {
+            if (keyName.matches(scan.name(l))) {
+                place.entry = l;
+                break;
+            }
+            place.anchor = l;
+        }
+    }
+    return place;
+}
+
+// The line ending most lines use; LF when the file has none (and for new files).
+QByteArrayView dominantEnding(QByteArrayView bytes) {
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == '\n') {
+            ++lf;
+        } else if (d[i] == '\r') {
+            if (i + 1 < n && d[i + 1] == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (crlf > lf && crlf >= cr) return "\r\n";
+    if (cr > lf && cr > crlf) return "\r";
+    return "\n";
 }
 
 // Quotes around a whole value are no part of it: "x" and 'x' read as x.
@@ -180,38 +199,70 @@ QByteArrayView unquoted(QByteArrayView v) {
 
 bool hasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
 
-// Names and values that could not be read back as written are refused rather than written.
-bool writable(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-    if (hasLineBreak(section) || section.contains(']')) return false;
+// Names and values that could not be read back as written are refused rather than written;
+// the reason why, or empty when the entry can be written.
+QString unwritableBecause(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+    if (hasLineBreak(section) || section.contains(']'))
+        return QStringLiteral("the section name “%1” cannot be stored").arg(QString::fromUtf8(section));
     if (key.isEmpty() || hasLineBreak(key) || key.contains('=') || key.front() == '[' || key.front() == ';')
-        return false;
-    return !hasLineBreak(value);
+        return QStringLiteral("the key name “%1” cannot be stored").arg(QString::fromUtf8(key));
+    if (hasLineBreak(value)) return QStringLiteral("a value with a line break cannot be stored");
+    return {};
 }
 
-QByteArray withEntry(const QByteArray& old, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-    const ProfileText text(old);
-    const QByteArray eol = text.dominantEnding();
-    const QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
-    const auto& lines = text.lines();
-    QByteArray out = old;
+QByteArray concat(std::initializer_list<QByteArrayView> parts) {
+    qsizetype size = 0;
+    for (QByteArrayView p : parts) size += p.size();
+    QByteArray out;
+    out.reserve(size);
+    for (QByteArrayView p : parts) out.append(p);
+    return out;
+}
 
-    if (const auto header = text.findSection(section)) {
-        if (const auto at = text.findKey(*header, key)) {
-            const Line& l = lines[*at];
-            return out.replace(l.valueBegin, l.valueEnd - l.valueBegin, value.toByteArray());
-        }
-        // After the section's last entry (or its header), before any blank lines that follow.
-        size_t anchor = *header;
-        for (size_t i = *header + 1; i < text.sectionEnd(*header); ++i)
-            if (lines[i].kind == LineKind::Entry) anchor = i;
-        const Line& l = lines[anchor];
-        // A last line without an ending gets one; the new line then ends the file as it did.
-        return l.terminated() ? out.insert(l.next, entry + eol) : out.insert(l.end, eol + entry);
+QByteArray withEntry(QByteArrayView old, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+    const EntryPlace place = findEntry(old, section, key);
+    if (place.entry) {
+        const Line& l = *place.entry;
+        return concat({old.first(l.valueBegin), value, old.sliced(l.valueEnd)});
     }
+    const QByteArrayView eol = dominantEnding(old);
+    if (place.sectionFound) {
+        // After the section's last entry (or its header), before any blank lines that follow.
+        // A last line without an ending gets one; the new line then ends the file as it did.
+        const Line& l = place.anchor;
+        if (l.terminated()) return concat({old.first(l.next), key, "=", value, eol, old.sliced(l.next)});
+        return concat({old.first(l.end), eol, key, "=", value, old.sliced(l.end)});
+    }
+    const bool terminated = LineScanner(old).empty() || old.endsWith('\n') || old.endsWith('\r');
+    if (terminated) return concat({old, "[", section, "]", eol, key, "=", value, eol});
+    return concat({old, eol, "[", section, "]", eol, key, "=", value});
+}
 
-    const QByteArray block = '[' + section.toByteArray() + ']' + eol + entry;
-    if (lines.empty() || lines.back().terminated()) return out + block + eol;
-    return out + eol + block;
+enum class ReadResult { Read, Missing, Failed };
+
+// The whole file, or Missing when nothing is there, or Failed (with the reason) when something
+// is there that cannot be read as a profile (a folder, a device, no permission, too large).
+ReadResult readProfileFile(const QString& path, QByteArray& out, QString* reason = nullptr) {
+    const auto failed = [&](const QString& why) {
+        if (reason) *reason = why;
+        return ReadResult::Failed;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return ReadResult::Missing;
+    if (info.isDir()) return failed(QStringLiteral("it is a folder"));
+    if (!info.isFile()) return failed(info.exists() ? QStringLiteral("it is not a regular file")
+                                                    : QStringLiteral("it is a link to nothing"));
+    const QString tooLarge = QStringLiteral("it is larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
+    if (info.size() > kMaxProfileBytes) return failed(tooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+    out = file.read(kMaxProfileBytes + 1);  // the file may have grown since it was measured
+    if (file.error() != QFileDevice::NoError) return failed(file.errorString());
+    if (out.size() > kMaxProfileBytes) {
+        out.clear();
+        return failed(tooLarge);
+    }
+    return ReadResult::Read;
 }
 
 }  // namespace
@@ -224,31 +275,40 @@ QByteArray GetPrivateProfileStringA(const QByteArray& section, const QByteArray&
     while (dfltEnd > 0 && isBlank(dflt[dfltEnd - 1])) --dfltEnd;
     QByteArrayView result = QByteArrayView(dflt).first(dfltEnd);
     QByteArray bytes;
-    std::optional<ProfileText> text;
     if (readProfileFile(path, bytes) == ReadResult::Read) {
-        text.emplace(std::move(bytes));
-        if (const auto header = text->findSection(trimmed(section)))
-            if (const auto at = text->findKey(*header, trimmed(key)))
-                result = unquoted(text->value(text->lines()[*at]));
+        const EntryPlace place = findEntry(bytes, trimmed(section), trimmed(key));
+        if (place.entry)
+            result = unquoted(QByteArrayView(bytes).sliced(place.entry->valueBegin,
+                                                           place.entry->valueEnd - place.entry->valueBegin));
     }
     return result.first(std::min<qsizetype>(result.size(), bufferSize - 1)).toByteArray();
 }
 
-bool WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key, const QByteArray& value,
-                                const QString& path) {
+QString writeProfileEntry(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                          const QString& path) {
     const QByteArrayView s = trimmed(section), k = trimmed(key);
-    if (!writable(s, k, value)) return false;
+    if (QString why = unwritableBecause(s, k, value); !why.isEmpty()) return why;
+    if (path.isEmpty()) return QStringLiteral("the file has no name");
     QByteArray old;
-    if (path.isEmpty() || readProfileFile(path, old) == ReadResult::Failed) return false;
+    QString why;
+    if (readProfileFile(path, old, &why) == ReadResult::Failed) return why;
     const QByteArray updated = withEntry(old, s, k, value);
+    old.clear();  // the new bytes hold everything; the old ones need not stay while writing
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(updated) != updated.size()) {
+        why = file.errorString();
         file.cancelWriting();
-        return false;
+        return why;
     }
-    return file.commit();
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+bool WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                                const QString& path) {
+    return writeProfileEntry(section, key, value, path).isEmpty();
 }
 
 }  // namespace bv

@@ -34,8 +34,10 @@ QString GetINIFileString(const QString& section, const QString& key, const QStri
     return QString::fromUtf8(bytes);
 }
 
-bool WriteINIFileString(const QString& section, const QString& key, const QString& value) {
-    return WritePrivateProfileStringA(section.toUtf8(), key.toUtf8(), value.toUtf8(), settingsPath());
+bool WriteINIFileString(const QString& section, const QString& key, const QString& value, QString* whyNot) {
+    const QString why = writeProfileEntry(section.toUtf8(), key.toUtf8(), value.toUtf8(), settingsPath());
+    if (whyNot) *whyNot = why;
+    return why.isEmpty();
 }
 
 }  // namespace bv

@@ -16,7 +16,8 @@ QString settingsPath();
 // a character, so a value of many-byte characters may come back a byte or three shorter.
 QString GetINIFileString(const QString& section, const QString& key, const QString& dv);
 
-// Sets Key in Section of the settings file; false when the file could not be written.
-bool WriteINIFileString(const QString& section, const QString& key, const QString& value);
+// Sets Key in Section of the settings file; false when the file could not be written, and then
+// whyNot (when given) takes the reason in a few words ("Permission denied"); empty otherwise.
+bool WriteINIFileString(const QString& section, const QString& key, const QString& value, QString* whyNot = nullptr);
 
 }  // namespace bv

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "platform/PictureBox.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -65,6 +66,11 @@ protected:
 
 // A colour as the settings file stores it: decimal digits of the signed 32-bit value.
 QString colorText(Color c) { return QString::number(static_cast<qint32>(c)); }
+
+// What OK tells the user when the settings file could not be written: its path and the reason.
+QString settingsNotSavedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The settings were not saved: “%1” cannot be written (%2).").arg(QDir::toNativeSeparators(path), reason);
+}
 
 }  // namespace
 
@@ -162,18 +168,29 @@ void frmOptions::PaletteButton_Click() { pickColor(*ColorBox); }
 void frmOptions::GridPaletteButton_Click() { pickColor(*GridColorBox); }
 
 void frmOptions::cmdOK_Click() {
+    // Every entry is tried, whatever became of the one before; the first reason a write failed
+    // is the one the user is told.
+    QString failure;
+    const auto write = [&failure](SettingEntry e, const QString& value) {
+        QString why;
+        if (!WriteINIFileString(e.section, e.key, value, &why) && failure.isEmpty()) failure = why;
+    };
     const QString canvasText = colorText(ColorBox->BackColor());
     const QString gridText = colorText(GridColorBox->BackColor());
-    WriteINIFileString(kMapDirEntry.section, kMapDirEntry.key, TextMapDir->text());
-    WriteINIFileString(kCustomDirEntry.section, kCustomDirEntry.key, TextCustomDir->text());
-    WriteINIFileString(kCanvasColorEntry.section, kCanvasColorEntry.key, canvasText);
-    WriteINIFileString(kGridColorEntry.section, kGridColorEntry.key, gridText);
+    write(kMapDirEntry, TextMapDir->text());
+    write(kCustomDirEntry, TextCustomDir->text());
+    write(kCanvasColorEntry, canvasText);
+    write(kGridColorEntry, gridText);
     copies_.CanvasColor = ColorBox->BackColor();
     copies_.GridLineColor = GridColorBox->BackColor();
     // Greyed counts as clear.
     const bool grid = GridCheck->checkState() == Qt::Checked;
-    WriteINIFileString(kGridFlagEntry.section, kGridFlagEntry.key, grid ? QStringLiteral("1") : QStringLiteral("0"));
+    write(kGridFlagEntry, grid ? QStringLiteral("1") : QStringLiteral("0"));
     copies_.ShowGrid = grid;
+    // The copies above follow the dialog either way, as OK always set them; the dialog then
+    // closes as usual, since nothing in it could make the file writable.
+    if (!failure.isEmpty())
+        dialogs_.MsgBox(this, settingsNotSavedMessage(settingsPath(), failure), vbOKOnly, kProgramTitle);
     accept();
 }
 

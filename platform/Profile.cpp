@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -31,32 +32,54 @@ bool isAscii(QByteArrayView v) {
 
 // One name asked for, compared with the names met in the file without regard to case.
 // Non-ASCII letters fold too when both names are valid UTF-8; names with broken sequences match
-// only byte for byte. The asked name is decoded once, and every candidate into one reused buffer.
+// only byte for byte. The asked name is decoded and folded once; a candidate is folded code
+// point by code point without allocating, and only one that passes is decoded in full.
 class NameMatcher {
 public:
     explicit NameMatcher(QByteArrayView name) : name_(name), ascii_(isAscii(name)) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString s = decoder(name);
-        if (!decoder.hasError()) decoded_ = std::move(s);
+        if (decoder.hasError()) return;
+        for (char32_t c : s.toUcs4()) folded_.push_back(QChar::toCaseFolded(c));
+        decoded_ = std::move(s);
     }
 
-    bool matches(QByteArrayView candidate) {
+    bool matches(QByteArrayView candidate) const {
         if (candidate == name_) return true;
         if (ascii_ && isAscii(candidate))
             return candidate.size() == name_.size() && candidate.compare(name_, Qt::CaseInsensitive) == 0;
-        if (!decoded_) return false;
+        if (!decoded_ || !foldsAlike(candidate)) return false;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        scratch_.resize(std::max<qsizetype>(decoder.requiredSpace(candidate.size()), 1));
-        const QChar* end = decoder.appendToBuffer(scratch_.data(), candidate);
-        if (decoder.hasError()) return false;
-        return QStringView(scratch_.data(), end).compare(*decoded_, Qt::CaseInsensitive) == 0;
+        const QString s = decoder(candidate);
+        return !decoder.hasError() && s.compare(*decoded_, Qt::CaseInsensitive) == 0;
     }
 
 private:
+    // Whether candidate's code points fold to the asked name's. Every name that compares equal
+    // passes; sequences that are plainly broken fail here already.
+    bool foldsAlike(QByteArrayView candidate) const {
+        size_t i = 0;
+        for (qsizetype p = 0; p < candidate.size();) {
+            const auto lead = static_cast<unsigned char>(candidate[p]);
+            const int length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+            if (length == 0 || p + length > candidate.size() || i == folded_.size()) return false;
+            char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+            for (int k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(candidate[p + k]);
+                if ((next & 0xC0) != 0x80) return false;
+                c = (c << 6) | (next & 0x3F);
+            }
+            if (QChar::toCaseFolded(c) != folded_[i]) return false;
+            p += length;
+            ++i;
+        }
+        return i == folded_.size();
+    }
+
     QByteArrayView name_;
     bool ascii_;
     std::optional<QString> decoded_;
-    std::vector<QChar> scratch_;
+    std::vector<char32_t> folded_;
 };
 
 enum class LineKind { Blank, Comment, Section, Entry, Other };
@@ -81,14 +104,25 @@ public:
     // Whether the file has no line at all (nothing, or only a byte-order mark).
     bool empty() const { return firstLine() >= bytes_.size(); }
 
+    // The next line that is not blank; blank lines say nothing to a reader or a writer, so runs
+    // of them are skipped in one tight loop.
     bool next(Line& l) {
         const char* d = bytes_.data();
         const qsizetype n = bytes_.size();
-        if (pos_ >= n) return false;
+        // Blanks, CR and LF are the bytes 9 to 13 and 32.
+        const auto skippable = [](char c) { return static_cast<unsigned char>(c - 9) < 5 || c == ' '; };
+        qsizetype p = pos_;
+        while (p < n && skippable(d[p])) ++p;
+        if (p >= n) {
+            pos_ = n;
+            return false;
+        }
+        // The line begins after the last CR or LF of the run (its own leading blanks are part of it).
+        qsizetype begin = p;
+        while (begin > pos_ && d[begin - 1] != '\r' && d[begin - 1] != '\n') --begin;
         l = Line{};
-        l.begin = pos_;
-        const char* stop = std::find_if(d + pos_, d + n, [](char c) { return c == '\r' || c == '\n'; });
-        l.end = stop - d;
+        l.begin = begin;
+        l.end = std::min(nextOf('\n', nextLf_, p), nextOf('\r', nextCr_, p));
         l.next = l.end;
         if (l.next < n) l.next += (d[l.next] == '\r' && l.next + 1 < n && d[l.next + 1] == '\n') ? 2 : 1;
         classify(l);
@@ -100,6 +134,16 @@ public:
     QByteArrayView value(const Line& l) const { return view(l.valueBegin, l.valueEnd); }
 
 private:
+    // The first c at or after from (the file's size when there is none). The last one found is
+    // kept, so each byte is searched at most once for each of CR and LF.
+    qsizetype nextOf(char c, qsizetype& found, qsizetype from) const {
+        if (found < from) {
+            const void* at = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+            found = at ? static_cast<const char*>(at) - bytes_.data() : bytes_.size();
+        }
+        return found;
+    }
+
     qsizetype firstLine() const { return bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
     QByteArrayView view(qsizetype b, qsizetype e) const { return bytes_.sliced(b, e - b); }
 
@@ -135,6 +179,7 @@ private:
 
     QByteArrayView bytes_;
     qsizetype pos_;
+    qsizetype nextLf_ = -1, nextCr_ = -1;
 };
 
 // Where an entry is, or would go, in a file: only the first section of the name counts, and in
@@ -146,7 +191,7 @@ struct EntryPlace {
 };
 
 EntryPlace findEntry(QByteArrayView bytes, QByteArrayView section, QByteArrayView key) {
-    NameMatcher sectionName(section), keyName(key);
+    const NameMatcher sectionName(section), keyName(key);
     LineScanner scan(bytes);
     EntryPlace place;
     Line l;
@@ -284,26 +329,46 @@ QByteArray GetPrivateProfileStringA(const QByteArray& section, const QByteArray&
     return result.first(std::min<qsizetype>(result.size(), bufferSize - 1)).toByteArray();
 }
 
-QString writeProfileEntry(const QByteArray& section, const QByteArray& key, const QByteArray& value,
-                          const QString& path) {
-    const QByteArrayView s = trimmed(section), k = trimmed(key);
-    if (QString why = unwritableBecause(s, k, value); !why.isEmpty()) return why;
+QString writeProfileEntries(std::span<const ProfileEntry> entries, const QString& path) {
     if (path.isEmpty()) return QStringLiteral("the file has no name");
-    QByteArray old;
-    QString why;
-    if (readProfileFile(path, old, &why) == ReadResult::Failed) return why;
-    const QByteArray updated = withEntry(old, s, k, value);
-    old.clear();  // the new bytes hold everything; the old ones need not stay while writing
+    QByteArray bytes;
+    QString failure;
+    if (readProfileFile(path, bytes, &failure) == ReadResult::Failed) return failure;
+    bool changed = false;
+    for (const ProfileEntry& e : entries) {
+        const QByteArrayView s = trimmed(e.section), k = trimmed(e.key);
+        QString why = unwritableBecause(s, k, e.value);
+        QByteArray updated;
+        if (why.isEmpty()) {
+            updated = withEntry(bytes, s, k, e.value);
+            // A file the program could not read back is never written.
+            if (updated.size() > kMaxProfileBytes)
+                why = QStringLiteral("it would grow larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
+        }
+        if (!why.isEmpty()) {
+            if (failure.isEmpty()) failure = why;
+            continue;
+        }
+        bytes = std::move(updated);
+        changed = true;
+    }
+    if (!changed) return failure;
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(updated) != updated.size()) {
-        why = file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
         return why;
     }
     if (!file.commit()) return file.errorString();
-    return {};
+    return failure;
+}
+
+QString writeProfileEntry(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                          const QString& path) {
+    const ProfileEntry entry{section, key, value};
+    return writeProfileEntries({&entry, 1}, path);
 }
 
 bool WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key, const QByteArray& value,

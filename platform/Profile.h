@@ -3,6 +3,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <span>
 
 namespace bv {
 
@@ -26,5 +27,15 @@ bool WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key
 // a few words for a message ("Permission denied", "it is a folder").
 QString writeProfileEntry(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                           const QString& path);
+
+struct ProfileEntry {
+    QByteArray section, key, value;
+};
+
+// Several entries set in one rewrite of the file, each as writeProfileEntry would set it after
+// the ones before it, so the file ends as the same writes one by one would leave it. An entry
+// that cannot be stored is left out and the others are still written. Empty when every entry
+// was written, else the first reason one was not.
+QString writeProfileEntries(std::span<const ProfileEntry> entries, const QString& path);
 
 }  // namespace bv

@@ -3,6 +3,8 @@
 #include "StartDir.h"
 #include "platform/Profile.h"
 
+#include <vector>
+
 namespace bv {
 namespace {
 
@@ -34,10 +36,15 @@ QString GetINIFileString(const QString& section, const QString& key, const QStri
     return QString::fromUtf8(bytes);
 }
 
-bool WriteINIFileString(const QString& section, const QString& key, const QString& value, QString* whyNot) {
-    const QString why = writeProfileEntry(section.toUtf8(), key.toUtf8(), value.toUtf8(), settingsPath());
-    if (whyNot) *whyNot = why;
-    return why.isEmpty();
+bool WriteINIFileString(const QString& section, const QString& key, const QString& value) {
+    return WriteINIFileStrings({{section, key, value}}).isEmpty();
+}
+
+QString WriteINIFileStrings(std::initializer_list<SettingValue> values) {
+    std::vector<ProfileEntry> entries;
+    entries.reserve(values.size());
+    for (const SettingValue& v : values) entries.push_back({v.section.toUtf8(), v.key.toUtf8(), v.value.toUtf8()});
+    return writeProfileEntries(entries, settingsPath());
 }
 
 }  // namespace bv

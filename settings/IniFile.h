@@ -1,6 +1,7 @@
 // The settings file Brimvlt.ini in StartDir, read and written one entry at a time.
 #pragma once
 #include <QString>
+#include <initializer_list>
 
 namespace bv {
 
@@ -16,8 +17,16 @@ QString settingsPath();
 // a character, so a value of many-byte characters may come back a byte or three shorter.
 QString GetINIFileString(const QString& section, const QString& key, const QString& dv);
 
-// Sets Key in Section of the settings file; false when the file could not be written, and then
-// whyNot (when given) takes the reason in a few words ("Permission denied"); empty otherwise.
-bool WriteINIFileString(const QString& section, const QString& key, const QString& value, QString* whyNot = nullptr);
+// Sets Key in Section of the settings file; false when the file could not be written.
+bool WriteINIFileString(const QString& section, const QString& key, const QString& value);
+
+struct SettingValue {
+    QString section, key, value;
+};
+
+// Sets several entries of the settings file, in order, in one rewrite of the file (as the same
+// writes one by one would leave it); empty when all were written, else the first reason one
+// was not, in a few words ("Permission denied").
+QString WriteINIFileStrings(std::initializer_list<SettingValue> values);
 
 }  // namespace bv

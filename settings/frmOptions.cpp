@@ -168,27 +168,23 @@ void frmOptions::PaletteButton_Click() { pickColor(*ColorBox); }
 void frmOptions::GridPaletteButton_Click() { pickColor(*GridColorBox); }
 
 void frmOptions::cmdOK_Click() {
-    // Every entry is tried, whatever became of the one before; the first reason a write failed
-    // is the one the user is told.
-    QString failure;
-    const auto write = [&failure](SettingEntry e, const QString& value) {
-        QString why;
-        if (!WriteINIFileString(e.section, e.key, value, &why) && failure.isEmpty()) failure = why;
+    const auto entry = [](SettingEntry e, const QString& value) {
+        return SettingValue{QString::fromLatin1(e.section), QString::fromLatin1(e.key), value};
     };
     const QString canvasText = colorText(ColorBox->BackColor());
     const QString gridText = colorText(GridColorBox->BackColor());
-    write(kMapDirEntry, TextMapDir->text());
-    write(kCustomDirEntry, TextCustomDir->text());
-    write(kCanvasColorEntry, canvasText);
-    write(kGridColorEntry, gridText);
-    copies_.CanvasColor = ColorBox->BackColor();
-    copies_.GridLineColor = GridColorBox->BackColor();
     // Greyed counts as clear.
     const bool grid = GridCheck->checkState() == Qt::Checked;
-    write(kGridFlagEntry, grid ? QStringLiteral("1") : QStringLiteral("0"));
-    copies_.ShowGrid = grid;
-    // The copies above follow the dialog either way, as OK always set them; the dialog then
+    // The five entries in their order, in one rewrite of the file.
+    const QString failure = WriteINIFileStrings({entry(kMapDirEntry, TextMapDir->text()),
+                                                 entry(kCustomDirEntry, TextCustomDir->text()),
+                                                 entry(kCanvasColorEntry, canvasText), entry(kGridColorEntry, gridText),
+                                                 entry(kGridFlagEntry, grid ? QStringLiteral("1") : QStringLiteral("0"))});
+    // The copies follow the dialog whether the file took the settings or not; the dialog then
     // closes as usual, since nothing in it could make the file writable.
+    copies_.CanvasColor = ColorBox->BackColor();
+    copies_.GridLineColor = GridColorBox->BackColor();
+    copies_.ShowGrid = grid;
     if (!failure.isEmpty())
         dialogs_.MsgBox(this, settingsNotSavedMessage(settingsPath(), failure), vbOKOnly, kProgramTitle);
     accept();

@@ -120,66 +120,103 @@ public:
         // The line begins after the last CR or LF of the run (its own leading blanks are part of it).
         qsizetype begin = p;
         while (begin > pos_ && d[begin - 1] != '\r' && d[begin - 1] != '\n') --begin;
+        qsizetype eq = -1;
+        const qsizetype end = lineEnd(p, eq);
         l = Line{};
         l.begin = begin;
-        l.end = std::min(nextOf('\n', nextLf_, p), nextOf('\r', nextCr_, p));
-        l.next = l.end;
-        if (l.next < n) l.next += (d[l.next] == '\r' && l.next + 1 < n && d[l.next + 1] == '\n') ? 2 : 1;
-        classify(l);
+        l.end = end;
+        l.next = end;
+        if (end < n) l.next += (d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? 2 : 1;
+        classify(l, p, eq);
         pos_ = l.next;
         return true;
+    }
+
+    // The next section header, passing over every line before it: a header is the one line
+    // whose first character is "[", so the bytes in between are searched, not walked.
+    bool nextSection(Line& l) {
+        const char* d = bytes_.data();
+        const qsizetype n = bytes_.size();
+        for (qsizetype from = pos_; from < n;) {
+            const void* found = std::memchr(d + from, '[', size_t(n - from));
+            if (!found) break;
+            const qsizetype bracket = static_cast<const char*>(found) - d;
+            qsizetype start = bracket;
+            while (start > pos_ && isBlank(d[start - 1])) --start;
+            if (start == pos_ || d[start - 1] == '\r' || d[start - 1] == '\n') {
+                pos_ = start;  // the header's line: only blanks before its "["
+                return next(l);
+            }
+            from = bracket + 1;
+        }
+        pos_ = n;
+        return false;
     }
 
     QByteArrayView name(const Line& l) const { return view(l.nameBegin, l.nameEnd); }
     QByteArrayView value(const Line& l) const { return view(l.valueBegin, l.valueEnd); }
 
 private:
-    // The first c at or after from (the file's size when there is none). The last one found is
-    // kept, so each byte is searched at most once for each of CR and LF.
-    qsizetype nextOf(char c, qsizetype& found, qsizetype from) const {
-        if (found < from) {
-            const void* at = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
-            found = at ? static_cast<const char*>(at) - bytes_.data() : bytes_.size();
+    // The end of the line whose content goes on at from (its first CR or LF, or the end of the
+    // file), and its first "=" at or after from in eq (-1 for none). Short lines are walked byte
+    // by byte; a long one is searched in blocks, so no byte is looked at more than a few times.
+    qsizetype lineEnd(qsizetype from, qsizetype& eq) const {
+        const char* d = bytes_.data();
+        const qsizetype n = bytes_.size();
+        qsizetype at = from;
+        for (const qsizetype shortEnd = std::min(n, from + 64); at < shortEnd; ++at) {
+            const char c = d[at];
+            if (c == '\n' || c == '\r') return at;
+            if (c == '=' && eq < 0) eq = at;
         }
-        return found;
+        constexpr qsizetype kBlock = 4096;
+        while (at < n) {
+            const qsizetype blockEnd = std::min(n, at + kBlock);
+            const auto find = [&](char c, qsizetype until) {
+                const void* f = std::memchr(d + at, c, size_t(until - at));
+                return f ? static_cast<const char*>(f) - d : qsizetype(-1);
+            };
+            qsizetype stop = find('\n', blockEnd);
+            if (const qsizetype cr = find('\r', stop < 0 ? blockEnd : stop); cr >= 0) stop = cr;
+            if (eq < 0) eq = find('=', stop < 0 ? blockEnd : stop);
+            if (stop >= 0) return stop;
+            at = blockEnd;
+        }
+        return n;
     }
 
     qsizetype firstLine() const { return bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0; }
     QByteArrayView view(qsizetype b, qsizetype e) const { return bytes_.sliced(b, e - b); }
 
-    void classify(Line& l) const {
-        const QByteArrayView content = view(l.begin, l.end);
-        qsizetype s = 0;
-        while (s < content.size() && isBlank(content[s])) ++s;
-        if (s == content.size()) return;  // blank
-        if (content[s] == ';') {
+    // The line's kind from its first character (at first) and its first "=" (eq, or -1).
+    void classify(Line& l, qsizetype first, qsizetype eq) const {
+        const char c = bytes_[first];
+        if (c == ';') {
             l.kind = LineKind::Comment;
-        } else if (content[s] == '[') {
+        } else if (c == '[') {
             // "[Name]" with blanks inside trimmed; a header without "]" names the rest of its line.
-            const qsizetype close = content.indexOf(']', s + 1);
-            setSpan(l.nameBegin, l.nameEnd, l.begin, content, s + 1, close < 0 ? content.size() : close);
+            const qsizetype close = view(first + 1, l.end).indexOf(']');
+            setSpan(l.nameBegin, l.nameEnd, first + 1, close < 0 ? l.end : first + 1 + close);
             l.kind = LineKind::Section;
-        } else if (const qsizetype eq = content.indexOf('=', s); eq >= 0) {
-            setSpan(l.nameBegin, l.nameEnd, l.begin, content, s, eq);
-            setSpan(l.valueBegin, l.valueEnd, l.begin, content, eq + 1, content.size());
+        } else if (eq >= 0) {
+            setSpan(l.nameBegin, l.nameEnd, first, eq);
+            setSpan(l.valueBegin, l.valueEnd, eq + 1, l.end);
             l.kind = LineKind::Entry;
         } else {
             l.kind = LineKind::Other;
         }
     }
 
-    // The blank-trimmed part of content[b, e), as offsets into the file.
-    static void setSpan(qsizetype& outBegin, qsizetype& outEnd, qsizetype base, QByteArrayView content,
-                        qsizetype b, qsizetype e) {
-        while (b < e && isBlank(content[b])) ++b;
-        while (e > b && isBlank(content[e - 1])) --e;
-        outBegin = base + b;
-        outEnd = base + e;
+    // The blank-trimmed part of the bytes [b, e).
+    void setSpan(qsizetype& outBegin, qsizetype& outEnd, qsizetype b, qsizetype e) const {
+        while (b < e && isBlank(bytes_[b])) ++b;
+        while (e > b && isBlank(bytes_[e - 1])) --e;
+        outBegin = b;
+        outEnd = e;
     }
 
     QByteArrayView bytes_;
     qsizetype pos_;
-    qsizetype nextLf_ = -1, nextCr_ = -1;
 };
 
 // Where an entry is, or would go, in a file: only the first section of the name counts, and in
@@ -195,7 +232,8 @@ EntryPlace findEntry(QByteArrayView bytes, QByteArrayView section, QByteArrayVie
     LineScanner scan(bytes);
     EntryPlace place;
     Line l;
-    while (scan.next(l)) {
+    // Until the section is found only headers matter.
+    while (place.sectionFound ? scan.next(l) : scan.nextSection(l)) {
         if (l.kind == LineKind::Section) {
             if (place.sectionFound) break;  // the end of the first section of that name
             if (sectionName.matches(scan.name(l))) {

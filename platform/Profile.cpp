@@ -392,6 +392,8 @@ QString writeProfileEntries(std::span<const ProfileEntry> entries, const QString
     }
     if (!changed) return failure;
 
+    // The save file would only say so in its own words, naming the path again.
+    if (const QFileInfo info(path); info.exists() && !info.isWritable()) return QStringLiteral("it is read-only");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (file.write(bytes) != bytes.size()) {

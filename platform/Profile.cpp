@@ -1,6 +1,6 @@
 // Profile (INI) files: our own reader and writer with the window system's known behaviour.
-// The file is taken as bytes (UTF-8 here) and walked once, line by line, keeping only the few
-// places a read or write needs; a write builds the new file from slices of the old one, changes
+// The file is taken as bytes (UTF-8 here) and scanned once, line by line, keeping only the few
+// places a read or write needs (nothing per line); a write builds the new file from slices of the old one, changes
 // only the bytes of the one entry it sets and goes through QSaveFile, so the old file stays
 // whole when anything fails.
 #include "Profile.h"
@@ -154,7 +154,6 @@ public:
     }
 
     QByteArrayView name(const Line& l) const { return view(l.nameBegin, l.nameEnd); }
-    QByteArrayView value(const Line& l) const { return view(l.valueBegin, l.valueEnd); }
 
 private:
     // The end of the line whose content goes on at from (its first CR or LF, or the end of the

@@ -147,7 +147,9 @@ public:
                 pos_ = start;  // the header's line: only blanks before its "["
                 return next(l);
             }
-            from = bracket + 1;
+            // A "[" inside a line: the rest of that line holds no header either.
+            qsizetype noEquals = 0;
+            from = lineEnd(bracket, noEquals) + 1;
         }
         pos_ = n;
         return false;
@@ -157,7 +159,7 @@ public:
 
 private:
     // The end of the line whose content goes on at from (its first CR or LF, or the end of the
-    // file), and its first "=" at or after from in eq (-1 for none). Short lines are walked byte
+    // file), and, when eq is -1, its first "=" at or after from in eq (-1 for none). Short lines are walked byte
     // by byte; a long one is searched in blocks, so no byte is looked at more than a few times.
     qsizetype lineEnd(qsizetype from, qsizetype& eq) const {
         const char* d = bytes_.data();
@@ -222,32 +224,61 @@ private:
 // it the first entry of the key.
 struct EntryPlace {
     bool sectionFound = false;
+    qsizetype header = -1;      // where the section's header begins
     std::optional<Line> entry;  // the entry itself
     Line anchor;                // otherwise: the section's last entry, or its header
 };
 
-EntryPlace findEntry(QByteArrayView bytes, QByteArrayView section, QByteArrayView key) {
-    const NameMatcher sectionName(section), keyName(key);
+struct EntryName {
+    QByteArrayView section, key;
+};
+
+// The places of several entries, found in one pass over the file.
+std::vector<EntryPlace> findEntries(QByteArrayView bytes, std::span<const EntryName> names) {
+    struct Search {
+        NameMatcher section, key;
+        bool inside = false, done = false;
+    };
+    std::vector<Search> searches;
+    searches.reserve(names.size());
+    for (const EntryName& n : names) searches.push_back({NameMatcher(n.section), NameMatcher(n.key)});
+    std::vector<EntryPlace> places(names.size());
+    size_t open = names.size(), inside = 0;
     LineScanner scan(bytes);
-    EntryPlace place;
     Line l;
-    // Until the section is found only headers matter.
-    while (place.sectionFound ? scan.next(l) : scan.nextSection(l)) {
-        if (l.kind == LineKind::Section) {
-            if (place.sectionFound) break;  // the end of the first section of that name
-            if (sectionName.matches(scan.name(l))) {
-                place.sectionFound = true;
-                place.anchor = l;
+    // While no search is inside its section, only headers matter.
+    while (open > 0 && (inside > 0 ? scan.next(l) : scan.nextSection(l))) {
+        for (size_t i = 0; i < searches.size(); ++i) {
+            Search& f = searches[i];
+            EntryPlace& place = places[i];
+            if (f.done) continue;
+            if (l.kind == LineKind::Section) {
+                if (f.inside) {  // the end of the first section of that name
+                    f.inside = false;
+                    f.done = true;
+                    --inside;
+                    --open;
+                } else if (f.section.matches(scan.name(l))) {
+                    f.inside = true;
+                    ++inside;
+                    place.sectionFound = true;
+                    place.header = l.begin;
+                    place.anchor = l;
+                }
+            } else if (f.inside && l.kind == LineKind::Entry) {
+                if (f.key.matches(scan.name(l))) {
+                    place.entry = l;
+                    f.inside = false;
+                    f.done = true;
+                    --inside;
+                    --open;
+                } else {
+                    place.anchor = l;
+                }
             }
-        } else if (place.sectionFound && l.kind == LineKind::Entry) {
-            if (keyName.matches(scan.name(l))) {
-                place.entry = l;
-                break;
-            }
-            place.anchor = l;
         }
     }
-    return place;
+    return places;
 }
 
 // The line ending most lines use; LF when the file has none (and for new files).
@@ -292,33 +323,177 @@ QString unwritableBecause(QByteArrayView section, QByteArrayView key, QByteArray
     return {};
 }
 
-QByteArray concat(std::initializer_list<QByteArrayView> parts) {
-    qsizetype size = 0;
-    for (QByteArrayView p : parts) size += p.size();
-    QByteArray out;
-    out.reserve(size);
-    for (QByteArrayView p : parts) out.append(p);
-    return out;
+QString growsTooLarge() {
+    return QStringLiteral("it would grow larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
 }
 
-QByteArray withEntry(QByteArrayView old, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-    const EntryPlace place = findEntry(old, section, key);
-    if (place.entry) {
-        const Line& l = *place.entry;
-        return concat({old.first(l.valueBegin), value, old.sliced(l.valueEnd)});
+struct KeyValue {
+    QByteArrayView key, value;
+};
+
+// The file with several entries set, each as if written after the ones before it, built in one
+// pass over the old bytes and one copy of their slices. Every change lies at a place the pass
+// found: a new value in an old entry, new entries after the last entry (or the header) of the
+// first section of their name, new sections after the end. The endings of the new lines never
+// change which ending most lines have, so it is the same for every entry.
+class EntriesPlan {
+public:
+    explicit EntriesPlan(QByteArrayView old) : old_(old), size_(old.size()) {}
+
+    // The entries that cannot be stored, or would make the file larger than the cap, are left
+    // out; the first reason is kept.
+    void set(std::span<const ProfileEntry> entries) {
+        std::vector<EntryName> names;
+        std::vector<QByteArrayView> values;
+        for (const ProfileEntry& e : entries) {
+            const QByteArrayView s = trimmed(e.section), k = trimmed(e.key);
+            if (QString why = unwritableBecause(s, k, e.value); !why.isEmpty()) {
+                refuse(why);
+                continue;
+            }
+            names.push_back({s, k});
+            values.push_back(e.value);
+        }
+        const std::vector<EntryPlace> places = findEntries(old_, names);
+        for (size_t i = 0; i < names.size(); ++i) set(names[i], values[i], places[i]);
     }
-    const QByteArrayView eol = dominantEnding(old);
-    if (place.sectionFound) {
-        // After the section's last entry (or its header), before any blank lines that follow.
-        // A last line without an ending gets one; the new line then ends the file as it did.
-        const Line& l = place.anchor;
-        if (l.terminated()) return concat({old.first(l.next), key, "=", value, eol, old.sliced(l.next)});
-        return concat({old.first(l.end), eol, key, "=", value, old.sliced(l.end)});
+
+    bool changed() const { return changed_; }
+    const QString& failure() const { return failure_; }
+
+    QByteArray bytes() const {
+        struct Edit {
+            qsizetype at, end;                 // the old bytes [at, end) give way to the new ones
+            const SectionAdd* add = nullptr;   // new lines, or else
+            QByteArrayView value;              // a new value
+        };
+        std::vector<Edit> edits;
+        for (const ValueChange& c : changes_) edits.push_back({c.begin, c.end, nullptr, c.value});
+        for (const SectionAdd& a : adds_) {
+            const qsizetype at = a.anchor.terminated() ? a.anchor.next : a.anchor.end;
+            edits.push_back({at, at, &a, {}});
+        }
+        // At one place a new value comes before new lines (an empty value at the end of a last line).
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+            return a.at != b.at ? a.at < b.at : !a.add && b.add;
+        });
+        QByteArray out;
+        out.reserve(size_);
+        // A line with an ending takes the new ones after it; the last line of a file without an
+        // ending gets one, and the new lines then end the file as it did.
+        const auto appendLines = [&](std::span<const KeyValue> lines, bool afterEnding) {
+            for (const KeyValue& kv : lines) {
+                if (!afterEnding) out.append(eol_);
+                out.append(kv.key).append('=').append(kv.value);
+                if (afterEnding) out.append(eol_);
+            }
+        };
+        qsizetype from = 0;
+        for (const Edit& e : edits) {
+            out.append(old_.sliced(from, e.at - from));
+            if (e.add) appendLines(e.add->lines, e.add->anchor.terminated());
+            else out.append(e.value);
+            from = e.end;
+        }
+        out.append(old_.sliced(from));
+        const bool terminated = LineScanner(old_).empty() || old_.endsWith('\n') || old_.endsWith('\r');
+        for (const NewSection& n : sections_) {
+            if (!terminated) out.append(eol_);
+            out.append('[').append(n.name).append(']').append(eol_);
+            // The header's line has its ending already: its first entry follows directly.
+            appendLines(std::span(n.lines).first(1), true);
+            if (!terminated) out.chop(eol_.size());
+            appendLines(std::span(n.lines).subspan(1), terminated);
+        }
+        return out;
     }
-    const bool terminated = LineScanner(old).empty() || old.endsWith('\n') || old.endsWith('\r');
-    if (terminated) return concat({old, "[", section, "]", eol, key, "=", value, eol});
-    return concat({old, eol, "[", section, "]", eol, key, "=", value});
-}
+
+private:
+    struct ValueChange {
+        qsizetype begin, end;  // the old value
+        QByteArrayView value;
+    };
+    struct SectionAdd {
+        qsizetype header;
+        Line anchor;
+        std::vector<KeyValue> lines;
+    };
+    struct NewSection {
+        QByteArrayView name;
+        std::vector<KeyValue> lines;
+    };
+
+    void refuse(const QString& why) {
+        if (failure_.isEmpty()) failure_ = why;
+    }
+
+    QByteArrayView eol() {
+        if (eol_.isEmpty()) eol_ = dominantEnding(old_);
+        return eol_;
+    }
+
+    // The size change, applied when the file stays within the cap.
+    bool grow(qsizetype by) {
+        if (size_ + by > kMaxProfileBytes) {
+            refuse(growsTooLarge());
+            return false;
+        }
+        size_ += by;
+        changed_ = true;
+        return true;
+    }
+
+    qsizetype lineSize(QByteArrayView key, QByteArrayView value) { return key.size() + 1 + value.size() + eol().size(); }
+
+    // A value for a key among lines this plan adds: replaced, or a line added at the end.
+    void setIn(std::vector<KeyValue>& lines, QByteArrayView key, QByteArrayView value) {
+        const NameMatcher keyName(key);
+        for (KeyValue& kv : lines) {
+            if (keyName.matches(kv.key)) {
+                if (grow(value.size() - kv.value.size())) kv.value = value;
+                return;
+            }
+        }
+        if (grow(lineSize(key, value))) lines.push_back({key, value});
+    }
+
+    void set(const EntryName& name, QByteArrayView value, const EntryPlace& place) {
+        if (place.entry) {
+            const Line& l = *place.entry;
+            auto c = std::find_if(changes_.begin(), changes_.end(), [&](const ValueChange& v) { return v.begin == l.valueBegin; });
+            const qsizetype now = c != changes_.end() ? c->value.size() : l.valueEnd - l.valueBegin;
+            if (!grow(value.size() - now)) return;
+            if (c != changes_.end()) c->value = value;
+            else changes_.push_back({l.valueBegin, l.valueEnd, value});
+        } else if (place.sectionFound) {
+            auto a = std::find_if(adds_.begin(), adds_.end(), [&](const SectionAdd& s) { return s.header == place.header; });
+            if (a == adds_.end()) {
+                if (!grow(lineSize(name.key, value))) return;
+                adds_.push_back({place.header, place.anchor, {{name.key, value}}});
+            } else {
+                setIn(a->lines, name.key, value);
+            }
+        } else {
+            const NameMatcher sectionName(name.section);
+            auto n = std::find_if(sections_.begin(), sections_.end(), [&](const NewSection& s) { return sectionName.matches(s.name); });
+            if (n == sections_.end()) {
+                if (!grow(name.section.size() + 2 + eol().size() + lineSize(name.key, value))) return;
+                sections_.push_back({name.section, {{name.key, value}}});
+            } else {
+                setIn(n->lines, name.key, value);
+            }
+        }
+    }
+
+    QByteArrayView old_;
+    qsizetype size_;
+    QByteArrayView eol_;
+    bool changed_ = false;
+    QString failure_;
+    std::vector<ValueChange> changes_;
+    std::vector<SectionAdd> adds_;
+    std::vector<NewSection> sections_;
+};
 
 enum class ReadResult { Read, Missing, Failed };
 
@@ -358,7 +533,8 @@ QByteArray GetPrivateProfileStringA(const QByteArray& section, const QByteArray&
     QByteArrayView result = QByteArrayView(dflt).first(dfltEnd);
     QByteArray bytes;
     if (readProfileFile(path, bytes) == ReadResult::Read) {
-        const EntryPlace place = findEntry(bytes, trimmed(section), trimmed(key));
+        const EntryName name{trimmed(section), trimmed(key)};
+        const EntryPlace place = findEntries(bytes, {&name, 1}).front();
         if (place.entry)
             result = unquoted(QByteArrayView(bytes).sliced(place.entry->valueBegin,
                                                            place.entry->valueEnd - place.entry->valueBegin));
@@ -371,25 +547,11 @@ QString writeProfileEntries(std::span<const ProfileEntry> entries, const QString
     QByteArray bytes;
     QString failure;
     if (readProfileFile(path, bytes, &failure) == ReadResult::Failed) return failure;
-    bool changed = false;
-    for (const ProfileEntry& e : entries) {
-        const QByteArrayView s = trimmed(e.section), k = trimmed(e.key);
-        QString why = unwritableBecause(s, k, e.value);
-        QByteArray updated;
-        if (why.isEmpty()) {
-            updated = withEntry(bytes, s, k, e.value);
-            // A file the program could not read back is never written.
-            if (updated.size() > kMaxProfileBytes)
-                why = QStringLiteral("it would grow larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
-        }
-        if (!why.isEmpty()) {
-            if (failure.isEmpty()) failure = why;
-            continue;
-        }
-        bytes = std::move(updated);
-        changed = true;
-    }
-    if (!changed) return failure;
+    EntriesPlan plan(bytes);
+    plan.set(entries);
+    failure = plan.failure();
+    if (!plan.changed()) return failure;
+    bytes = plan.bytes();
 
     // The save file would only say so in its own words, naming the path again.
     if (const QFileInfo info(path); info.exists() && !info.isWritable()) return QStringLiteral("it is read-only");

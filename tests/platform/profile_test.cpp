@@ -399,7 +399,11 @@ TEST(ProfileWrite, SeveralEntriesInOneRewriteEndAsOneByOne) {
                              "[Map]\rDir=old",
                              "; c\n[ map ]\n  dir = old \n\n[Color]\nGrid=5\n[Map]\nGrid=9",
                              "[Custom]\nx=1\n\n\n[Color]\n",
-                             "[Map]\nDir=x\nA=1\r\nB=2\r\n"};
+                             "[Map]\nDir=x\nA=1\r\nB=2\r\n",
+                             "[Map]\nDir=",
+                             "[Color]\nGrid=",
+                             "[Map]",
+                             "\xEF\xBB\xBF[custom]\r\n[New]\r\nb=0"};
     for (const char* before : befores) {
         SCOPED_TRACE(before ? QByteArray(before).toHex().constData() : "no file");
         QFile::remove(iniPath());
@@ -410,6 +414,23 @@ TEST(ProfileWrite, SeveralEntriesInOneRewriteEndAsOneByOne) {
         if (before) writeBytes(iniPath(), before);
         EXPECT_EQ(writeProfileEntries(entries, iniPath()), QString());
         EXPECT_EQ(readBytes(iniPath()), oneByOne);
+    }
+}
+
+TEST(ProfileWrite, NearTheSizeCapSeveralEntriesTakeWhatOneByOneWould) {
+    const ProfileEntry entries[] = {{"Map", "Dir", "/a/longer/folder"}, {"Map", "Dir", "/b"}, {"Map", "Grid", "1"},
+                                    {"Color", "Canvas", "255"},          {"Map", "Grid", "0"}};
+    const QByteArray tail = "[Map]\nDir=/old/folder\n";
+    for (qsizetype room : {0, 1, 4, 7, 8, 20, 40}) {
+        SCOPED_TRACE(room);
+        const QByteArray before = QByteArray(kMaxProfileBytes - room - tail.size(), '\n') + tail;
+        writeBytes(iniPath(), before);
+        for (const ProfileEntry& e : entries) WritePrivateProfileStringA(e.section, e.key, e.value, iniPath());
+        const QByteArray oneByOne = readBytes(iniPath());
+        writeBytes(iniPath(), before);
+        writeProfileEntries(entries, iniPath());
+        EXPECT_TRUE(readBytes(iniPath()) == oneByOne);
+        EXPECT_LE(oneByOne.size(), kMaxProfileBytes);
     }
 }
 

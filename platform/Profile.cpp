@@ -138,7 +138,8 @@ public:
         const char* d = bytes_.data();
         const qsizetype n = bytes_.size();
         for (qsizetype from = pos_; from < n;) {
-            const void* found = std::memchr(d + from, '[', size_t(n - from));
+            // Header after header: the next line's "[" is often the very next byte.
+            const void* found = d[from] == '[' ? d + from : std::memchr(d + from, '[', size_t(n - from));
             if (!found) break;
             const qsizetype bracket = static_cast<const char*>(found) - d;
             qsizetype start = bracket;
@@ -196,8 +197,9 @@ private:
             l.kind = LineKind::Comment;
         } else if (c == '[') {
             // "[Name]" with blanks inside trimmed; a header without "]" names the rest of its line.
-            const qsizetype close = view(first + 1, l.end).indexOf(']');
-            setSpan(l.nameBegin, l.nameEnd, first + 1, close < 0 ? l.end : first + 1 + close);
+            qsizetype close = first + 1;
+            while (close < l.end && bytes_[close] != ']') ++close;
+            setSpan(l.nameBegin, l.nameEnd, first + 1, close);
             l.kind = LineKind::Section;
         } else if (eq >= 0) {
             setSpan(l.nameBegin, l.nameEnd, first, eq);

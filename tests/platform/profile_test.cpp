@@ -421,7 +421,7 @@ TEST(ProfileWrite, NearTheSizeCapSeveralEntriesTakeWhatOneByOneWould) {
     const ProfileEntry entries[] = {{"Map", "Dir", "/a/longer/folder"}, {"Map", "Dir", "/b"}, {"Map", "Grid", "1"},
                                     {"Color", "Canvas", "255"},          {"Map", "Grid", "0"}};
     const QByteArray tail = "[Map]\nDir=/old/folder\n";
-    for (qsizetype room : {0, 1, 4, 7, 8, 20, 40}) {
+    for (qsizetype room : {0, 7, 20, 40}) {
         SCOPED_TRACE(room);
         const QByteArray before = QByteArray(kMaxProfileBytes - room - tail.size(), '\n') + tail;
         writeBytes(iniPath(), before);

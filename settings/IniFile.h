@@ -1,4 +1,5 @@
-// The settings file Brimvlt.ini in StartDir, read and written one entry at a time.
+// The settings file Brimvlt.ini in StartDir, read one entry at a time and written one entry or
+// several at a time.
 #pragma once
 #include <QString>
 #include <initializer_list>

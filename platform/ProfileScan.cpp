@@ -9,8 +9,6 @@
 
 namespace bv::profile {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
 QByteArrayView trimmed(QByteArrayView v) {
     qsizetype b = 0, e = v.size();
     while (b < e && isBlank(v[b])) ++b;
@@ -38,9 +36,15 @@ public:
     }
 
     bool matches(QByteArrayView candidate) const {
-        if (candidate == name_) return true;
-        if (ascii_ && isAscii(candidate))
-            return candidate.size() == name_.size() && candidate.compare(name_, Qt::CaseInsensitive) == 0;
+        if (ascii_) {
+            // Case folding maps one character to one, and no ASCII letter has a non-ASCII
+            // fold of fewer than two bytes: a candidate that can match is as long or longer,
+            // and one just as long is ASCII too.
+            if (candidate.size() == name_.size()) return candidate.compare(name_, Qt::CaseInsensitive) == 0;
+            if (candidate.size() < name_.size() || isAscii(candidate)) return false;
+        } else if (candidate == name_) {
+            return true;
+        }
         if (!decoded_ || !foldsAlike(candidate)) return false;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString s = decoder(candidate);

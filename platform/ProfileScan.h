@@ -9,7 +9,7 @@
 
 namespace bv::profile {
 
-bool isBlank(char c);
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 QByteArrayView trimmed(QByteArrayView v);
 
 // Whether a name in the file is the name asked for: without regard to case, non-ASCII letters

@@ -50,6 +50,8 @@ const QByteArray kOddFile =
     "  ; Indented=yes\n"
     "K\xC3\x96LN=umlaut key\n"
     "Kelvin=sign\n"
+    "\xE2\x84\xAA" "ey=kelvin key\n"
+    "\xC5\xBF" "x=long s\n"
     "\xF0\x90\x90\xA8=deseret\n"
     "B\xC3=broken\n"
     "\xC1\x81=overlong\n"
@@ -95,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Map", "K\xC3\xB6LNX", "<none>"}, ReadCase{"Map", "KOLN", "<none>"},
                     ReadCase{"Map", "\xE2\x84\xAA" "elvin", "sign"},  // the Kelvin sign folds to k
                     ReadCase{"Map", "kelvin", "sign"},
+                    ReadCase{"Map", "KEY", "kelvin key"},         // and the other way round
+                    ReadCase{"Map", "ke", "<none>"}, ReadCase{"Map", "SX", "long s"}, ReadCase{"Map", "s", "<none>"},
                     ReadCase{"Map", "\xF0\x90\x90\x80", "deseret"},  // beyond the 16-bit range too
                     ReadCase{"Map", "B\xC3", "broken"},          // a broken sequence matches itself only
                     ReadCase{"Map", "b\xC3", "<none>"},

@@ -3,6 +3,8 @@
 #include "platform/Bmp.h"
 #include "platform/PictureFiles.h"
 #include <QtEndian>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -209,6 +211,56 @@ TEST(BmpRead, ScalesOddBitFieldsToFullRange) {
         EXPECT_EQ(qRed(r.image.pixel(x, 0)), (x & 3) * 85);
         EXPECT_EQ(qGreen(r.image.pixel(x, 0)), ((x & 7) * 255 + 3) / 7);
         EXPECT_EQ(qBlue(r.image.pixel(x, 0)), (x & 1) * 255);
+    }
+}
+
+// Channels wider than 8 bits come down to the nearest of the 256 levels, not the level below.
+TEST(BmpRead, ScalesWideBitFieldsToTheNearestLevel) {
+    const struct {
+        const char* name;
+        QList<quint32> masks;
+    } layouts[] = {
+        {"11-11-10", {0xFFE00000u, 0x1FFC00u, 0x3FFu}},
+        {"7-18-7", {0xFE000000u, 0x1FFFF80u, 0x7Fu}},
+        {"10-10-10-2", {0x3FF00000u, 0xFFC00u, 0x3FFu, 0xC0000000u}},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        Layout s;
+        s.header = 56;
+        s.bits = 32;
+        s.compression = l.masks.size() == 4 ? 6 : 3;
+        s.width = 2048;
+        s.height = 2;
+        s.masks = l.masks;
+        // Every level of an 11-bit channel along the row, and a spread of the wider ones.
+        const auto level = [](quint32 mask, int x, int y) {
+            const int shift = std::countr_zero(mask);
+            const quint32 max = mask >> shift;
+            return (quint32(y ? 2047 - x : x) * (max / 2047 + 1) % (max + 1)) << shift & mask;
+        };
+        s.raw = [&](int x, int y) {
+            quint32 v = level(l.masks[0], x, y) | level(l.masks[1], x, 1 - y) | level(l.masks[2], x / 2, y);
+            if (l.masks.size() == 4) v |= l.masks[3];  // opaque
+            return v;
+        };
+        const BmpDecodeResult r = decodeBmp(build(s));
+        ASSERT_FALSE(r.image.isNull()) << r.error.toStdString();
+        const auto nearest = [](quint32 pixel, quint32 mask) {
+            const int shift = std::countr_zero(mask);
+            const double max = double(mask >> shift);
+            return int(std::floor(double((pixel & mask) >> shift) * 255.0 / max + 0.5));
+        };
+        int wrong = 0;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2048; ++x) {
+                const quint32 v = s.raw(x, y);
+                const QRgb got = r.image.pixel(x, y);
+                if (qRed(got) != nearest(v, l.masks[0]) || qGreen(got) != nearest(v, l.masks[1]) || qBlue(got) != nearest(v, l.masks[2]))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -249,6 +249,14 @@ enum class FileRead { Read, Missing, Folder, NotRegular, TooBig, Failed };
 // never ends. The kind is checked before opening, following links; the file is opened without
 // waiting, so a file swapped for a fifo in between cannot block, and checked again once open.
 FileRead readPictureFile(const QString& path, QByteArray& bytes) {
+    if (path.startsWith(QLatin1Char(':'))) {  // one of the program's own pictures, compiled in
+        QFile f(path);
+        if (!f.exists()) return FileRead::Missing;
+        if (!f.open(QIODevice::ReadOnly)) return FileRead::Failed;
+        if (f.size() > kMaxFileBytes) return FileRead::TooBig;
+        bytes = f.read(kMaxFileBytes);
+        return FileRead::Read;
+    }
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;

@@ -254,7 +254,7 @@ FileRead readPictureFile(const QString& path, QByteArray& bytes) {
         if (!f.exists()) return FileRead::Missing;
         if (!f.open(QIODevice::ReadOnly)) return FileRead::Failed;
         if (f.size() > kMaxFileBytes) return FileRead::TooBig;
-        bytes = f.read(kMaxFileBytes);
+        bytes = f.readAll();  // a compiled-in file has the size it says
         return FileRead::Read;
     }
     const QByteArray name = QFile::encodeName(path);

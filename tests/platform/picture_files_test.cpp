@@ -284,6 +284,11 @@ TEST(PictureFiles, OnlyRegularFilesAreRead) {
     ASSERT_TRUE(QFile::link("real.bmp", "to-real.bmp"));
     ASSERT_TRUE(QFile::link("folder", "to-folder.bmp"));
     ASSERT_TRUE(QFile::link("nowhere.bmp", "dangling.bmp"));
+    // A regular file larger than any picture needs (sparse: it takes no disk) is refused unread.
+    QFile huge("huge.bmp");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxPictureBytes + 64 * 1024 * 1024 + 1));
+    huge.close();
     const struct {
         const char* path;
         const char* message;
@@ -295,6 +300,7 @@ TEST(PictureFiles, OnlyRegularFilesAreRead) {
         {"/dev/null", "is not a picture this program can read."},
         {"to-folder.bmp", "is a folder, not a picture file."},
         {"dangling.bmp", "does not exist."},
+        {"huge.bmp", "is too large to be a picture this program can read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -389,21 +395,24 @@ QByteArray claimingPng(int w, int h, int depth = 8) {
     return b;
 }
 
-// One PNG image in an icon file.
-QByteArray iconWithPng(const QByteArray& png) {
+// One image (a PNG, or a bitmap without its file header) in an icon (type 1) or cursor (2) file.
+QByteArray iconWith(const QByteArray& image, int type = 1) {
     QByteArray ico(6 + 16, '\0');
-    qToLittleEndian<quint16>(1, ico.data() + 2);
+    qToLittleEndian<quint16>(quint16(type), ico.data() + 2);
     qToLittleEndian<quint16>(1, ico.data() + 4);
-    qToLittleEndian<quint32>(quint32(png.size()), ico.data() + 6 + 8);
+    qToLittleEndian<quint32>(quint32(image.size()), ico.data() + 6 + 8);
     qToLittleEndian<quint32>(22, ico.data() + 6 + 12);
-    return ico + png;
+    return ico + image;
 }
 
-// A bitmap whose pixels are a whole PNG (compression 5).
-QByteArray bitmapWithPng(int w, int h, const QByteArray& png) {
-    QByteArray b = rleBitmap(w, h, 0, 5).left(54);
+// The info header of an icon's bitmap image: its height covers the colour image and the mask.
+QByteArray iconBitmapHeader(int w, int h) { return rleBitmap(w, 2 * h, 32, 0).mid(14, 40); }
+
+// A bitmap whose pixels are a whole PNG (compression 5) or JPEG (compression 4).
+QByteArray bitmapWith(int w, int h, quint32 compression, const QByteArray& picture) {
+    QByteArray b = rleBitmap(w, h, 0, compression).left(54);
     qToLittleEndian<quint32>(54, b.data() + 10);
-    b.append(png);
+    b.append(picture);
     qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
     return b;
 }
@@ -434,8 +443,11 @@ TEST(PictureFiles, EveryFormatRefusesAClaimBeyondTheLimit) {
         {"progressive JPEG", claimingJpeg(16000, 16000, true), 16000, 16000},
         {"baseline JPEG", claimingJpeg(8192, 8193, false), 8192, 8193},
         {"PNG", claimingPng(16385, 1), 16385, 1},
-        {"PNG in an icon", iconWithPng(claimingPng(9000, 9000)), 9000, 9000},
-        {"PNG in a bitmap", bitmapWithPng(12000, 12000, claimingPng(12000, 12000)), 12000, 12000},
+        {"PNG in an icon", iconWith(claimingPng(9000, 9000)), 9000, 9000},
+        {"bitmap in an icon", iconWith(iconBitmapHeader(20000, 20000)), 20000, 20000},
+        {"bitmap in a cursor", iconWith(iconBitmapHeader(16385, 16), 2), 16385, 16},
+        {"PNG in a bitmap", bitmapWith(12000, 12000, 5, claimingPng(12000, 12000)), 12000, 12000},
+        {"JPEG in a bitmap", bitmapWith(12000, 12000, 4, claimingJpeg(12000, 12000, false)), 12000, 12000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

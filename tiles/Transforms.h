@@ -4,6 +4,7 @@
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
+#include "tiles/CustomPreview.h"
 #include <functional>
 
 class QLabel;
@@ -23,6 +24,7 @@ struct TransformContext {
     QLabel& Label2;
     const StatusText& status;
     std::function<int()> tileSetIndex;
+    CustomPreview& preview;
 };
 
 enum class Transform { FlipHorizontal, FlipVertical, RotateRight, RotateLeft };

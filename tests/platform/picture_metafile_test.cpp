@@ -313,8 +313,8 @@ TEST(Metafile, BadFilesGiveClearMessages) {
         {"wmf of nothing", Wmf().file(true), "empty Windows metafile"},
         {"emf of nothing", Emf().file(), "empty enhanced Windows metafile"},
         {"placeable box of no size", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 0, 0), "gives no size"},
-        {"emf frame of 10 km", Emf(Emf().rec(43, {0, 0, 1, 1})).file(1'000'000'000, 100'000'000), "is too large (37795276 x 3779528 pixels)"},
-        {"placeable 30 m", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 30000, 30000, 25), "is too large (115200 x 115200 pixels)"},
+        {"emf frame of 10 km", Emf(Emf().rec(43, {0, 0, 1, 1})).file(1'000'000'000, 100'000'000), "is too large (37795276 x 3779528 pixels; this program opens pictures up to 16384"},
+        {"placeable 30 m", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 30000, 30000, 25), "is too large (115200 x 115200 pixels; this program opens pictures up to 16384"},
         {"emf whose one bitmap claims 30000 x 30000", hugeDib, "empty enhanced Windows metafile"},
     };
     for (const auto& c : cases) {

@@ -2,11 +2,15 @@
 // the real Insert Text dialog, which the tests drive with QTest while it runs modally, and the
 // confirmed text lands on the map with white left out.
 #include "MainWindowFixture.h"
+#include "platform/FontDialog.h"
+#include "support/RealDialogs.h"
 #include "text/TextStamp.h"
 #include "text/frmText.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -312,6 +316,64 @@ INSTANTIATE_TEST_SUITE_P(Colours, TextToolColours,
                                            ColourCase{"NearWhite", 0xFEFEFE, true, false},
                                            ColourCase{"Red", bv::RGB(255, 0, 0), true, true},
                                            ColourCase{"Black", 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same through the real font dialog: the colour picked in its list colours the selection,
+// and what the list calls White is not stamped at all.
+struct ListColour {
+    const char* name;
+    Color colour;
+};
+
+void PrintTo(const ListColour& c, std::ostream* os) { *os << c.name; }
+
+class TextToolFontDialog : public TextToolTest, public ::testing::WithParamInterface<ListColour> {};
+
+TEST_P(TextToolFontDialog, TheColourPickedColoursTheSelection) {
+    const ListColour c = GetParam();
+    bv::FillBox(surface(), 0, 0, surface().width() - 1, surface().height() - 1, bv::RGB(90, 100, 110));
+    canvas().Refresh();
+    const QImage before = canvasImage();
+    bv::QtDialogs real;
+    ASSERT_TRUE(stampAt(1, 100, 50, [&](frmText& d) {
+        d.CommonDialog1 = bv::CommonDialog(real, &d);  // the dialog the program shows
+        QTest::keyClicks(d.RichTextBox1, QStringLiteral("Ghost"));
+        QTest::keyClick(d.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
+        bool picked = false;
+        QTimer::singleShot(0, &d, [&] {
+            auto* font = qobject_cast<bv::FontDialog*>(QApplication::activeModalWidget());
+            if (!font) {
+                ADD_FAILURE() << "no font dialog showed";
+                if (QWidget* other = QApplication::activeModalWidget(); other && other != &d) other->close();
+                return;
+            }
+            font->cboSize->lineEdit()->selectAll();
+            QTest::keyClicks(font->cboSize->lineEdit(), QStringLiteral("20"));
+            bvtest::chooseRow(*font->lstStyle, QStringLiteral("Bold"));
+            bvtest::chooseText(*font->cboColor, QString::fromLatin1(c.name));
+            picked = true;
+            bvtest::pressDialogButton(*font, QDialogButtonBox::Ok);
+            if (font->isVisible()) font->reject();
+        });
+        QTest::mouseClick(d.cmdFont, Qt::LeftButton);
+        EXPECT_TRUE(picked);
+        for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(formatAt(d, pos).foreground().color(), bv::toQColor(c.colour)) << pos;
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    }));
+    const QImage text = textSurface();
+    const QImage after = canvasImage();
+    EXPECT_TRUE(sameImage(after, keyedOnto(before, text, 98, 42)));
+    if (c.colour == bv::kWhite) {
+        EXPECT_TRUE(ink(text).isEmpty());
+        EXPECT_TRUE(sameImage(after, before)) << "white text is not stamped";
+    } else {
+        EXPECT_GT(countPixels(after, [&](Color p) { return p == c.colour; }), 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheList, TextToolFontDialog,
+                         ::testing::Values(ListColour{"Red", bv::RGB(255, 0, 0)}, ListColour{"Navy", bv::RGB(0, 0, 128)},
+                                           ListColour{"White", bv::kWhite}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EdgeCase {

@@ -2,6 +2,7 @@
 // expect), the real message boxes and the filter conversion of the real file dialogs.
 #include "platform/Dialogs.h"
 #include "platform/FontDialog.h"
+#include "support/RealDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -281,53 +282,6 @@ TEST(QtDialogs, FilterBecomesQtNameFilters) {
 
 namespace {
 
-// Opens a real dialog and works it, once it shows, as the user would; the driver must close it.
-template <class D>
-bool workRealDialog(const std::function<bool()>& open, const std::function<void(D&)>& drive) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dlg) {
-            ADD_FAILURE() << "the dialog did not show";
-            return;
-        }
-        shown = true;
-        drive(*dlg);
-        if (dlg->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dlg->reject();
-        }
-    });
-    const bool ok = open();
-    EXPECT_TRUE(shown);
-    return ok;
-}
-
-void pressDialogButton(QDialog& dlg, QDialogButtonBox::StandardButton which) {
-    auto* box = dlg.findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box->button(which), Qt::LeftButton);
-}
-
-void chooseRow(QListWidget& list, const QString& text) {
-    const auto items = list.findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << text.toStdString();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items.first()).center());
-    ASSERT_EQ(list.currentItem(), items.first());
-}
-
-// Clicks a check box on its box, at its left end.
-void tick(QCheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2)); }
-
-void chooseColor(QComboBox& colors, const QString& name) {
-    const int row = colors.findText(name);
-    ASSERT_GE(row, 0) << name.toStdString();
-    colors.setFocus();
-    QTest::keyClick(&colors, Qt::Key_Home);
-    for (int i = 0; i < row; ++i) QTest::keyClick(&colors, Qt::Key_Down);
-    ASSERT_EQ(colors.currentText(), name);
-}
-
 CommonDialogState fontState(const QString& name, double size, bool bold, bool italic, bool strike, bool underline, Color c) {
     CommonDialogState cd;
     cd.Flags = 0x103;
@@ -370,7 +324,7 @@ TEST(QtFontDialog, EveryValueIsPresetAndEveryChoiceComesBack) {
     QtDialogs dialogs;
     CommonDialogState cd = fontState(QStringLiteral("Liberation Serif"), 14, true, true, true, true, RGB(0, 0x80, 0x80));
     cd.DialogTitle = QStringLiteral("Font");
-    const bool ok = workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+    const bool ok = bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Font"));
         EXPECT_EQ(d.lstFont->currentItem()->text(), QStringLiteral("Liberation Serif"));
         EXPECT_EQ(d.lstStyle->currentItem()->text(), QStringLiteral("Bold Italic"));
@@ -379,14 +333,14 @@ TEST(QtFontDialog, EveryValueIsPresetAndEveryChoiceComesBack) {
         EXPECT_TRUE(d.chkUnderline->isChecked());
         EXPECT_EQ(d.cboColor->currentText(), QStringLiteral("Teal"));
 
-        chooseRow(*d.lstFont, QStringLiteral("Liberation Mono"));
-        chooseRow(*d.lstStyle, QStringLiteral("Italic"));
+        bvtest::chooseRow(*d.lstFont, QStringLiteral("Liberation Mono"));
+        bvtest::chooseRow(*d.lstStyle, QStringLiteral("Italic"));
         d.cboSize->lineEdit()->selectAll();
         QTest::keyClicks(d.cboSize->lineEdit(), QStringLiteral("9.75"));
-        tick(*d.chkStrikeout);
-        chooseColor(*d.cboColor, QStringLiteral("Maroon"));
+        bvtest::tick(*d.chkStrikeout);
+        bvtest::chooseText(*d.cboColor, QStringLiteral("Maroon"));
         EXPECT_EQ(d.lblSample->palette().color(QPalette::WindowText), QColor(0x80, 0, 0)) << "the sample shows the colour";
-        pressDialogButton(d, QDialogButtonBox::Ok);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(cd.FontName, QStringLiteral("Liberation Mono"));
@@ -402,15 +356,15 @@ TEST(QtFontDialog, AColourOutsideTheListStaysTheChoiceUntilAnotherIsPicked) {
     QtDialogs dialogs;
     const Color own = RGB(12, 200, 99);
     CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 10, false, false, false, false, own);
-    ASSERT_TRUE(workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
         EXPECT_EQ(d.cboColor->count(), 17);
         EXPECT_EQ(d.cboColor->currentText(), QStringLiteral("Custom"));
-        pressDialogButton(d, QDialogButtonBox::Ok);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
     }));
     EXPECT_EQ(cd.color, own) << "OK without touching the list keeps the colour";
-    ASSERT_TRUE(workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
-        chooseColor(*d.cboColor, QStringLiteral("White"));
-        pressDialogButton(d, QDialogButtonBox::Ok);
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
+        bvtest::chooseText(*d.cboColor, QStringLiteral("White"));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
     }));
     EXPECT_EQ(cd.color, kWhite);
 }
@@ -419,10 +373,10 @@ TEST(QtFontDialog, CancelChangesNothing) {
     QtDialogs dialogs;
     CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 12, false, false, false, false, RGB(0, 0, 0xFF));
     const CommonDialogState before = cd;
-    EXPECT_FALSE(workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
-        chooseColor(*d.cboColor, QStringLiteral("Red"));
-        tick(*d.chkUnderline);
-        pressDialogButton(d, QDialogButtonBox::Cancel);
+    EXPECT_FALSE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+        bvtest::chooseText(*d.cboColor, QStringLiteral("Red"));
+        bvtest::tick(*d.chkUnderline);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Cancel);
     }));
     EXPECT_EQ(cd.color, before.color);
     EXPECT_EQ(cd.FontUnderline, before.FontUnderline);
@@ -432,12 +386,12 @@ TEST(QtFontDialog, CancelChangesNothing) {
 TEST(QtFontDialog, ASizeThatIsNoNumberKeepsTheDialogOpen) {
     QtDialogs dialogs;
     CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 12, false, false, false, false, 0);
-    ASSERT_TRUE(workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
         d.cboSize->lineEdit()->clear();
-        pressDialogButton(d, QDialogButtonBox::Ok);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
         EXPECT_TRUE(d.isVisible());
         QTest::keyClicks(d.cboSize->lineEdit(), QStringLiteral("20"));
-        pressDialogButton(d, QDialogButtonBox::Ok);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
     }));
     EXPECT_DOUBLE_EQ(cd.FontSize, 20);
 }
@@ -446,16 +400,16 @@ TEST(QtColorDialog, OpensOnNoPresetColourAndGivesTheChoice) {
     QtDialogs dialogs;
     CommonDialogState cd;
     cd.color = RGB(200, 10, 10);  // the last choice: not shown again
-    ASSERT_TRUE(workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
+    ASSERT_TRUE(bvtest::workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
         EXPECT_EQ(d.currentColor(), QColor(Qt::black));
         d.setCurrentColor(QColor(0, 128, 255));
-        pressDialogButton(d, QDialogButtonBox::Ok);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
     }));
     EXPECT_EQ(cd.color, RGB(0, 128, 255));
-    EXPECT_FALSE(workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
+    EXPECT_FALSE(bvtest::workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
         EXPECT_EQ(d.currentColor(), QColor(Qt::black));
         d.setCurrentColor(QColor(1, 2, 3));
-        pressDialogButton(d, QDialogButtonBox::Cancel);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Cancel);
     }));
     EXPECT_EQ(cd.color, RGB(0, 128, 255)) << "a cancel keeps the colour";
 }

@@ -90,15 +90,6 @@ int countPixels(const QImage& img, const std::function<bool(Color)>& test) {
     return n;
 }
 
-bv::CommonDialogState fontChoice(const QString& name, double size, bool bold, Color colour) {
-    bv::CommonDialogState f;
-    f.FontName = name;
-    f.FontSize = size;
-    f.FontBold = bold;
-    f.color = colour;
-    return f;
-}
-
 }  // namespace
 
 // In this test program no Insert Text dialog opens unless a test is waiting for it: one that
@@ -284,7 +275,7 @@ TEST_P(TextToolColours, OnlyPureWhiteIsLeftOut) {
     bv::FillBox(surface(), 0, 0, surface().width() - 1, surface().height() - 1, bv::RGB(90, 100, 110));
     canvas().Refresh();
     const QImage before = canvasImage();
-    dialogs.expectFont(fontChoice(QStringLiteral("Liberation Sans"), 20, true, colour));
+    dialogs.expectFont(fontValues(QStringLiteral("Liberation Sans"), 20, true, colour));
     ASSERT_TRUE(stampAt(1, 100, 50, [](frmText& d) {
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         QTest::keyClicks(d.RichTextBox1, QStringLiteral("Ghost"));
@@ -422,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, TextToolEdges,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextToolTest, TheSecondDialogOpensWithTheFirstTextFormattedAndOkStampsItAgain) {
-    dialogs.expectFont(fontChoice(QStringLiteral("Liberation Serif"), 14, true, bv::RGB(200, 0, 0)));
+    dialogs.expectFont(fontValues(QStringLiteral("Liberation Serif"), 14, true, bv::RGB(200, 0, 0)));
     ASSERT_TRUE(stampAt(1, 100, 50, [](frmText& d) {
         typeText(d, QStringLiteral("Door 1"));
         QTest::keyClick(d.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
@@ -483,7 +474,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
         EXPECT_EQ(formatAt(d, 0), designed);
         EXPECT_EQ(formatAt(d, 1), designed);
 
-        bv::CommonDialogState all = fontChoice(QStringLiteral("Liberation Serif"), 16.5, true, bv::RGB(0, 128, 0));
+        bv::CommonDialogState all = fontValues(QStringLiteral("Liberation Serif"), 16.5, true, bv::RGB(0, 128, 0));
         all.FontItalic = all.FontStrikethru = all.FontUnderline = true;
         dialogs.expectFont(all);
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
@@ -496,7 +487,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
         }
 
         // A size the box refuses stops there: the name before it is applied, nothing after it.
-        dialogs.expectFont(fontChoice(QStringLiteral("Liberation Mono"), 0, false, bv::RGB(0, 0, 255)));
+        dialogs.expectFont(fontValues(QStringLiteral("Liberation Mono"), 0, false, bv::RGB(0, 0, 255)));
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         // The dialog started from the component's last values, not from the text.
         EXPECT_EQ(dialogs.seen().back().state.FontName, QStringLiteral("Liberation Serif"));
@@ -504,7 +495,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
 
         // With nothing selected the choice applies to what is typed next.
         QTest::keyClick(d.RichTextBox1, Qt::Key_End);
-        dialogs.expectFont(fontChoice(QStringLiteral("Liberation Sans"), 12, false, bv::RGB(0, 0, 255)));
+        dialogs.expectFont(fontValues(QStringLiteral("Liberation Sans"), 12, false, bv::RGB(0, 0, 255)));
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         QTest::keyClicks(d.RichTextBox1, QStringLiteral("c"));
         EXPECT_EQ(d.RichTextBox1->toPlainText(), QStringLiteral("abc"));

@@ -282,17 +282,11 @@ TEST(QtDialogs, FilterBecomesQtNameFilters) {
 
 namespace {
 
+// The component as the Insert Text dialog sets it before its font dialog.
 CommonDialogState fontState(const QString& name, double size, bool bold, bool italic, bool strike, bool underline, Color c) {
-    CommonDialogState cd;
+    CommonDialogState cd = bvtest::fontValues(name, size, bold, c, italic, strike, underline);
     cd.Flags = 0x103;
     cd.CancelError = true;
-    cd.FontName = name;
-    cd.FontSize = size;
-    cd.FontBold = bold;
-    cd.FontItalic = italic;
-    cd.FontStrikethru = strike;
-    cd.FontUnderline = underline;
-    cd.color = c;
     return cd;
 }
 

@@ -64,9 +64,12 @@ FontDialog::FontDialog(QWidget* owner, const CommonDialogState& cd) : QDialog(ow
     setModal(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+    auto* fontLabel = new QLabel(QStringLiteral("&Font:"), this);
+    auto* styleLabel = new QLabel(QStringLiteral("Font st&yle:"), this);
+    auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
+    grid->addWidget(fontLabel, 0, 0);
+    grid->addWidget(styleLabel, 0, 1);
+    grid->addWidget(sizeLabel, 0, 2);
 
     lstFont = list(this, "lstFont");
     const QStringList families = QFontDatabase::families();
@@ -96,7 +99,11 @@ FontDialog::FontDialog(QWidget* owner, const CommonDialogState& cd) : QDialog(ow
     validator->setLocale(QLocale::c());
     cboSize->setValidator(validator);
     cboSize->setCurrentText(QString::number(cd.FontSize, 'g', 6));
+    cboSize->setMinimumWidth(80);
     grid->addWidget(cboSize, 1, 2, Qt::AlignTop);
+    fontLabel->setBuddy(lstFont);
+    styleLabel->setBuddy(lstStyle);
+    sizeLabel->setBuddy(cboSize);
 
     auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
     effects->setObjectName(QStringLiteral("grpEffects"));

@@ -82,6 +82,7 @@ FontDialog::FontDialog(QWidget* owner, const CommonDialogState& cd) : QDialog(ow
         found = {lstFont->item(0)};
     }
     lstFont->setCurrentItem(found.first());
+    lstFont->scrollToItem(found.first());
     grid->addWidget(lstFont, 1, 0);
 
     lstStyle = list(this, "lstStyle");

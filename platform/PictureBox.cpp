@@ -1,6 +1,8 @@
 #include "PictureBox.h"
 #include "VirtualKeys.h"
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -170,6 +172,7 @@ QPoint PictureBox::toDrawingArea(const QPointF& p) const {
 void PictureBox::pressed(int button, const QMouseEvent* e, const QPoint& p) {
     borderHeld_ &= ~button;
     lastDown_ = button;
+    lastDownTime_ = e->timestamp();
     endsDoubleClick_ &= ~button;
     if (onMouseDown) onMouseDown(button, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
 }
@@ -195,9 +198,11 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
     const int b = buttonCode(e->button());
     const QPoint p = toDrawingArea(e->position());
     if (!b || onBorder(b, p)) return;
-    // Only the second press of the button that last went down here is a double-click; after a
-    // first press on the border, or of another button, this press is the first mouse-down.
-    if (lastDown_ != b) {
+    // Only the second press of the button that last went down here, in time, is a double-click;
+    // after a first press on the border, elsewhere or of another button, this press is the
+    // first mouse-down.
+    const auto interval = quint64(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    if (lastDown_ != b || e->timestamp() - lastDownTime_ > interval) {
         pressed(b, e, p);
         return;
     }

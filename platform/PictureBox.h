@@ -118,6 +118,7 @@ private:
     int borderHeld_ = 0;
     // The button of the last mouse-down, while a double-click of it may still follow.
     int lastDown_ = 0;
+    quint64 lastDownTime_ = 0;
     // Buttons whose release ends a double-click: a mouse-up, but no second click.
     int endsDoubleClick_ = 0;
 };

@@ -96,6 +96,7 @@ TEST_P(DoubleClicks, AsTheWidgetReceivesThemPressReleaseDoubleClickRelease) {
     const QPoint local(p.x + canvas().borderWidth(), p.y + canvas().borderWidth());
     QTest::mousePress(&canvas(), qtButton(p.button), {}, local);
     QTest::mouseRelease(&canvas(), qtButton(p.button), {}, local);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;  // the second press comes in time
     QTest::mouseDClick(&canvas(), qtButton(p.button), {}, local);  // the double-click event alone
     QTest::mouseRelease(&canvas(), qtButton(p.button), {}, local);
     EXPECT_EQ(firstDifference(canvasImage(), drawnOnce(before, p)), "");

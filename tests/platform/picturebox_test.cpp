@@ -462,7 +462,7 @@ TEST(PictureBox, ADragFromInsideFollowsThePointerAcrossTheBorderAndEndsThere) {
     EXPECT_EQ(got[5].x, -2.0f) << "a release on the border ends the drag with a mouse-up";
 }
 
-TEST(PictureBox, ADoubleClickWhoseFirstPressWasOnTheBorderIsAMouseDown) {
+TEST(PictureBox, ADoubleClickWhoseFirstPressWasNoMouseDownHereIsOne) {
     Shown s;
     std::vector<MouseRecord> got;
     record(*s.box, got);
@@ -471,6 +471,12 @@ TEST(PictureBox, ADoubleClickWhoseFirstPressWasOnTheBorderIsAMouseDown) {
     QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.at(1, 5));  // in time and near enough for a double-click
     ASSERT_EQ(kinds(fromFirstDown(got)), "du");
     EXPECT_EQ(fromFirstDown(got)[0].x, 1.0f);
+    // A double-click long after this box's last mouse-down: its first press went elsewhere.
+    got.clear();
+    QTest::lastMouseTimestamp += 5000;
+    QTest::mouseDClick(s.box, Qt::LeftButton, {}, QPoint(12, 12));
+    QTest::mouseRelease(s.box, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(kinds(got), "du");
 }
 
 TEST(PictureButton, ADoubleClickIsOneClick) {

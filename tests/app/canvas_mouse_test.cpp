@@ -19,7 +19,7 @@ enum Mode { Tile = 0, Wall = 1, Door = 2 };
 
 Qt::MouseButton qtButton(int b) { return b == 1 ? Qt::LeftButton : b == 2 ? Qt::RightButton : Qt::MiddleButton; }
 
-// What one press at a place draws: a piece box (or "tile", "clear") at its corner, or nothing.
+// What one press at a place draws: a segment box (or "tile", "clear") at its corner, or nothing.
 struct Press {
     Mode mode;
     int button;
@@ -32,7 +32,7 @@ void PrintTo(const Press& p, std::ostream* os) {
     *os << "mode " << p.mode << " button " << p.button << " at (" << p.x << "," << p.y << "): " << (p.draws ? p.draws : "nothing");
 }
 
-// A press in each mode that draws, and the piece it draws.
+// A press in each mode that draws, and the segment or tile it draws.
 const Press kDrawingPresses[] = {
     {Tile, 1, 45, 25, "tile", 40, 20, 20, 20},
     {Tile, 2, 45, 25, "clear", 40, 20, 20, 20},
@@ -82,7 +82,7 @@ TEST_P(DoubleClicks, DrawOnceWriteOneSnapshotAndOneUndoTakesThemBack) {
     const QImage before = canvasImage();
     QTest::mouseDClick(window(), qtButton(p.button), {}, at(p.x, p.y));
     EXPECT_EQ(firstDifference(canvasImage(), drawnOnce(before, p)), "");
-    // A second mouse-down would have written the canvas with the first piece on it.
+    // A second mouse-down would have written the canvas with the first drawing on it.
     EXPECT_EQ(firstDifference(snapshotImage(), before), "") << "one snapshot, from before the first press";
     EXPECT_TRUE(undoOn());
     undo();

@@ -202,7 +202,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
     // after a first press on the border, elsewhere or of another button, this press is the
     // first mouse-down.
     const auto interval = quint64(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-    if (lastDown_ != b || e->timestamp() - lastDownTime_ > interval) {
+    const bool inTime = e->timestamp() >= lastDownTime_ && e->timestamp() - lastDownTime_ <= interval;
+    if (lastDown_ != b || !inTime) {
         pressed(b, e, p);
         return;
     }

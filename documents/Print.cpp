@@ -17,6 +17,27 @@ void setPrinterOutputFile(const QString& pdfPath) {
     printer.setOutputFileName(pdfPath);
 }
 
+void copyPrinterSettings(const QPrinter& from, QPrinter& to) {
+    // The printer first: choosing one resets the page to its own defaults.
+    to.setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat) to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setResolution(from.resolution());
+    to.setPageLayout(from.pageLayout());
+    to.setFullPage(from.fullPage());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setPaperSource(from.paperSource());
+    to.setPrintRange(from.printRange());
+    to.setFromTo(from.fromPage(), from.toPage());
+    to.setPdfVersion(from.pdfVersion());
+    to.setDocName(from.docName());
+    to.setCreator(from.creator());
+}
+
 void drawAtPageOrigin(QPainter& page, const QImage& picture) {
     if (picture.isNull()) return;
     const QPaintDevice* device = page.device();
@@ -25,14 +46,21 @@ void drawAtPageOrigin(QPainter& page, const QImage& picture) {
     page.save();
     // Whole device pixels per picture pixel where the resolution allows: a map stays crisp.
     page.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The map goes to the page pixel for pixel: a lossy encoding would fringe its grid lines.
+    page.setRenderHint(QPainter::LosslessImageRendering, true);
     page.drawImage(QRectF(0, 0, picture.width() * sx, picture.height() * sy), picture);
     page.restore();
 }
 
 void mnuFilePrint_Click(PrintContext& ctx) {
     const Picture image = ctx.Canvas.image();
+    // A printer that failed to start stays busy for the rest of the run and takes no new
+    // settings. So each Print prints through a printer of its own, made from the program's
+    // printer's settings: a failure leaves those settings whole, and Print Setup can change them.
+    QPrinter job(QPrinter::HighResolution);
+    copyPrinterSettings(ctx.printer, job);
     QPainter page;
-    if (!page.begin(&ctx.printer)) {
+    if (!page.begin(&job)) {
         ctx.dialogs.MsgBox(&ctx.owner, QStringLiteral("The map could not be printed: the printer could not be started."),
                            vbOKOnly, QString());
         return;

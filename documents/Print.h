@@ -14,11 +14,15 @@ namespace bv {
 class PictureBox;
 
 // The program's one printer, made on first use: the system's default printer until Print
-// Setup or setPrinterOutputFile changes it.
+// Setup or setPrinterOutputFile changes it. It holds the settings; it never prints itself.
 QPrinter& programPrinter();
 
 // Points the program's printer at a PDF file instead of a printing device.
 void setPrinterOutputFile(const QString& pdfPath);
+
+// Gives `to` every setting of `from` that the printer dialog offers: the printer or output file,
+// the page, copies, colour, duplex and order.
+void copyPrinterSettings(const QPrinter& from, QPrinter& to);
 
 // Screen pixels per inch: a picture prints at the size it has on a 96-dpi screen.
 inline constexpr int kPicturePixelsPerInch = 96;

@@ -41,9 +41,11 @@ public:
     // on cancel FileName becomes empty and false is returned.
     virtual bool ShowOpen(QWidget* owner, CommonDialogState& cd) = 0;
     virtual bool ShowSave(QWidget* owner, CommonDialogState& cd) = 0;
-    // Colour dialog: on OK, cd.color takes the colour.
+    // Colour dialog: it opens on no preset colour (cd.color is not shown); on OK, cd.color takes
+    // the colour chosen.
     virtual bool ShowColor(QWidget* owner, CommonDialogState& cd) = 0;
-    // Font dialog: on OK, the font values and cd.color take the choices.
+    // Font dialog: it opens on the font values and cd.color (the text colour of its effects
+    // group); on OK, they take the choices.
     virtual bool ShowFont(QWidget* owner, CommonDialogState& cd) = 0;
     // Printer setup dialog: true when confirmed.
     virtual bool ShowPrinter(QWidget* owner, CommonDialogState& cd) = 0;

@@ -1,6 +1,8 @@
 #include "PictureBox.h"
 #include "VirtualKeys.h"
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -167,25 +169,70 @@ QPoint PictureBox::toDrawingArea(const QPointF& p) const {
     return QPoint(int(std::floor(p.x())) - borderWidth(), int(std::floor(p.y())) - borderWidth());
 }
 
+void PictureBox::pressed(int button, const QMouseEvent* e, const QPoint& p) {
+    borderHeld_ &= ~button;
+    lastDown_ = button;
+    lastDownTime_ = e->timestamp();
+    endsDoubleClick_ &= ~button;
+    if (onMouseDown) onMouseDown(button, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+}
+
+bool PictureBox::onBorder(int button, const QPoint& p) {
+    if (inDrawingArea(p)) return false;
+    // A press on the border goes down on no part of the drawing area; nor does a double-click
+    // that follows it.
+    borderHeld_ |= button;
+    lastDown_ = 0;
+    return true;
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
     const int b = buttonCode(e->button());
-    if (!b) return;
     const QPoint p = toDrawingArea(e->position());
-    if (onMouseDown) onMouseDown(b, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+    if (!b || onBorder(b, p)) return;
+    pressed(b, e, p);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int b = buttonCode(e->button());
+    const QPoint p = toDrawingArea(e->position());
+    if (!b || onBorder(b, p)) return;
+    // Only the second press of the button that last went down here, in time, is a double-click;
+    // after a first press on the border, elsewhere or of another button, this press is the
+    // first mouse-down.
+    const auto interval = quint64(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    const bool inTime = e->timestamp() >= lastDownTime_ && e->timestamp() - lastDownTime_ <= interval;
+    if (lastDown_ != b || !inTime) {
+        pressed(b, e, p);
+        return;
+    }
+    lastDown_ = 0;
+    endsDoubleClick_ |= b;
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    const int buttons = buttonMask(e->buttons());
+    borderHeld_ &= buttons;  // a release that went elsewhere (a modal dialog took it) ends the hold
     const QPoint p = toDrawingArea(e->position());
-    if (onMouseMove) onMouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()), float(p.x()), float(p.y()));
+    // A drag follows the pointer everywhere, across the border and beyond the box; a hover
+    // counts only over the drawing area, and a hold that began on the border not at all.
+    if (buttons ? !(buttons & ~borderHeld_) : !inDrawingArea(p)) return;
+    if (onMouseMove) onMouseMove(buttons, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const int b = buttonCode(e->button());
     if (!b) return;
+    if (borderHeld_ & b) {  // it went down on the border: no mouse-up, no click
+        borderHeld_ &= ~b;
+        return;
+    }
+    const bool endsDoubleClick = endsDoubleClick_ & b;
+    endsDoubleClick_ &= ~b;
     const QPoint p = toDrawingArea(e->position());
     if (onMouseUp) onMouseUp(b, shiftMask(e->modifiers()), float(p.x()), float(p.y()));
-    if (b == 1 && onClick && rect().contains(e->position().toPoint())) onClick();
+    if (b == 1 && !endsDoubleClick && onClick && rect().contains(e->position().toPoint())) onClick();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {

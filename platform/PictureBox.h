@@ -9,7 +9,11 @@
 //
 // Mouse events report positions in drawing-area pixels: a mouse-down gives the one button that
 // went down (1 left, 2 right, 4 middle), a move the mask of held buttons. While a button that went
-// down on the box is held, moves keep coming at negative positions and beyond the box.
+// down on the box is held, moves keep coming at negative positions and beyond the box, and its
+// release is a mouse-up wherever it happens. The border is no part of the drawing area: a press
+// or a hover there is neither a mouse-down nor a move. The second press of a double-click is no
+// mouse-down either: a double-click comes as down, up, double-click, up, and the moves and the
+// release that follow the double-click belong to the button it holds.
 // Key-downs give the virtual key code and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
 #pragma once
 #include "Color.h"
@@ -87,6 +91,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -96,6 +101,11 @@ private:
     void growImage() const;
     void fitToPicture();
     QPoint toDrawingArea(const QPointF& p) const;
+    bool inDrawingArea(const QPoint& p) const { return p.x() >= 0 && p.y() >= 0 && p.x() < ScaleWidth() && p.y() < ScaleHeight(); }
+    // The press of `button` (a code) at drawing-area point p, reported as a mouse-down.
+    void pressed(int button, const QMouseEvent* e, const QPoint& p);
+    // True, noting the hold, when `button` goes down at p on the border rather than inside.
+    bool onBorder(int button, const QPoint& p);
 
     Picture picture_;
     mutable Surface surface_;
@@ -104,6 +114,13 @@ private:
     bool border_ = false;
     bool autoSize_ = false;
     int pointer_ = PointerDefault;
+    // Buttons held since they went down on the border: that hold is no drag of this box.
+    int borderHeld_ = 0;
+    // The button of the last mouse-down, while a double-click of it may still follow.
+    int lastDown_ = 0;
+    quint64 lastDownTime_ = 0;
+    // Buttons whose release ends a double-click: a mouse-up, but no second click.
+    int endsDoubleClick_ = 0;
 };
 
 // Button and shift masks as the window system reports them.

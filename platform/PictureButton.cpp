@@ -1,4 +1,5 @@
 #include "PictureButton.h"
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace bv {
@@ -16,6 +17,11 @@ void PictureButton::setPicture(const Picture& p) {
     }
     setIcon(QIcon(QPixmap::fromImage(p.image())));
     setIconSize(p.image().size());
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Not a second press: the button stays up, and the release that follows clicks nothing.
+    e->accept();
 }
 
 }  // namespace bv

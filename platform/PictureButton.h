@@ -13,6 +13,9 @@ public:
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& p);
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
 private:
     Picture picture_;
 };

@@ -1,9 +1,9 @@
 #include "Dialogs.h"
+#include "FontDialog.h"
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,28 +80,20 @@ bool QtDialogs::ShowOpen(QWidget* owner, CommonDialogState& cd) { return fileDia
 bool QtDialogs::ShowSave(QWidget* owner, CommonDialogState& cd) { return fileDialog(owner, cd, true); }
 
 bool QtDialogs::ShowColor(QWidget* owner, CommonDialogState& cd) {
-    QColor c = QColorDialog::getColor(toQColor(cd.color), owner, cd.DialogTitle);
-    if (!c.isValid()) return false;
-    cd.color = fromQRgb(c.rgb());
+    // No colour is preset: the dialog starts on black, whatever was chosen the last time.
+    QColorDialog dlg(QColor(Qt::black), owner);
+    dlg.setObjectName(QStringLiteral("ColorDialog"));
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    if (!cd.DialogTitle.isEmpty()) dlg.setWindowTitle(cd.DialogTitle);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    cd.color = fromQRgb(dlg.selectedColor().rgb());
     return true;
 }
 
 bool QtDialogs::ShowFont(QWidget* owner, CommonDialogState& cd) {
-    QFont initial(cd.FontName.isEmpty() ? QStringLiteral("Liberation Sans") : cd.FontName);
-    if (cd.FontSize > 0) initial.setPointSizeF(cd.FontSize);
-    initial.setBold(cd.FontBold);
-    initial.setItalic(cd.FontItalic);
-    initial.setStrikeOut(cd.FontStrikethru);
-    initial.setUnderline(cd.FontUnderline);
-    bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, initial, owner, cd.DialogTitle);
-    if (!ok) return false;
-    cd.FontName = f.family();
-    cd.FontSize = f.pointSizeF();
-    cd.FontBold = f.bold();
-    cd.FontItalic = f.italic();
-    cd.FontStrikethru = f.strikeOut();
-    cd.FontUnderline = f.underline();
+    FontDialog dlg(owner, cd);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    dlg.readChoices(cd);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "TabStrip.h"
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -21,6 +22,7 @@ TabStrip::TabStrip(QWidget* parent, const QString& name, const QStringList& capt
         "QTabBar::tab:!selected { margin-top: 2px; }"));
     bar_->setFocusPolicy(Qt::NoFocus);
     for (const QString& c : captions) bar_->addTab(c);
+    bar_->installEventFilter(this);
     connect(bar_, &QTabBar::tabBarClicked, this, [this](int i) {
         // A click on the tab already selected changes no index, but is a click all the same.
         if (i >= 0 && i == bar_->currentIndex() && onClick) onClick();
@@ -28,6 +30,12 @@ TabStrip::TabStrip(QWidget* parent, const QString& name, const QStringList& capt
     connect(bar_, &QTabBar::currentChanged, this, [this](int) {
         if (onClick) onClick();
     });
+}
+
+bool TabStrip::eventFilter(QObject* watched, QEvent* event) {
+    // The tab bar would take a double-click as a second press, and click the tab again.
+    if (watched == bar_ && event->type() == QEvent::MouseButtonDblClick) return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 int TabStrip::SelectedIndex() const { return bar_->currentIndex() + 1; }

@@ -1,6 +1,6 @@
 // A tab strip: a row of tabs over a framed page area. It contains nothing itself; the pages
 // are separate frames laid over it. Click runs when the user clicks a tab, also the one
-// already selected.
+// already selected; the second press of a double-click is no second click.
 #pragma once
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +25,7 @@ public:
     std::function<void()> onClick;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 

@@ -234,15 +234,16 @@ TEST_P(Hovering, SnapsToTheCellOrStaysOnTheLastPixel) {
     EXPECT_EQ(w->Shape1->geometry().topLeft(), QPoint(int(h.left) + 2, int(h.top) + 2));
 }
 
-// The canvas is 619 x 487 outside: columns 0 to 30 (600 to 618) and rows 0 to 24 (480 to 498).
+// The canvas is 619 x 487 outside, 615 x 483 inside: a hover reaches the drawing area only (the
+// border and beyond are no hover of the canvas), so the last column hovered is 614 and the last
+// row 482; the bands beyond them are reached by drags alone.
 INSTANTIATE_TEST_SUITE_P(
     Bands, Hovering,
     ::testing::Values(Hover{0, 105, 0, 100}, Hover{18, 105, 0, 100}, Hover{19, 105, 100, 100}, Hover{20, 105, 20, 100},
                       Hover{38, 105, 20, 100}, Hover{39, 105, 100, 100}, Hover{59, 105, 100, 100}, Hover{600, 105, 600, 100},
-                      Hover{618, 105, 600, 100}, Hover{619, 105, 100, 100}, Hover{620, 105, 100, 100},
-                      Hover{105, 0, 100, 0}, Hover{105, 18, 100, 0}, Hover{105, 19, 100, 100}, Hover{105, 38, 100, 20},
-                      Hover{105, 79, 100, 100}, Hover{105, 482, 100, 480}, Hover{105, 499, 100, 100},
-                      Hover{105, 500, 100, 100}, Hover{19, 19, 100, 100}, Hover{7, 7, 0, 0}));
+                      Hover{614, 105, 600, 100}, Hover{105, 0, 100, 0}, Hover{105, 18, 100, 0}, Hover{105, 19, 100, 100},
+                      Hover{105, 38, 100, 20}, Hover{105, 79, 100, 100}, Hover{105, 482, 100, 480},
+                      Hover{19, 19, 100, 100}, Hover{7, 7, 0, 0}));
 
 class HoverInSegmentMode : public canvasdraw::CanvasDrawingTest, public ::testing::WithParamInterface<Mode> {};
 

@@ -2,11 +2,15 @@
 // the real Insert Text dialog, which the tests drive with QTest while it runs modally, and the
 // confirmed text lands on the map with white left out.
 #include "MainWindowFixture.h"
+#include "platform/FontDialog.h"
+#include "support/RealDialogs.h"
 #include "text/TextStamp.h"
 #include "text/frmText.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -84,15 +88,6 @@ int countPixels(const QImage& img, const std::function<bool(Color)>& test) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) n += test(bv::fromQRgb(img.pixel(x, y))) ? 1 : 0;
     return n;
-}
-
-bv::CommonDialogState fontChoice(const QString& name, double size, bool bold, Color colour) {
-    bv::CommonDialogState f;
-    f.FontName = name;
-    f.FontSize = size;
-    f.FontBold = bold;
-    f.color = colour;
-    return f;
 }
 
 }  // namespace
@@ -280,7 +275,7 @@ TEST_P(TextToolColours, OnlyPureWhiteIsLeftOut) {
     bv::FillBox(surface(), 0, 0, surface().width() - 1, surface().height() - 1, bv::RGB(90, 100, 110));
     canvas().Refresh();
     const QImage before = canvasImage();
-    dialogs.expectFont(fontChoice(QStringLiteral("Liberation Sans"), 20, true, colour));
+    dialogs.expectFont(fontValues(QStringLiteral("Liberation Sans"), 20, true, colour));
     ASSERT_TRUE(stampAt(1, 100, 50, [](frmText& d) {
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         QTest::keyClicks(d.RichTextBox1, QStringLiteral("Ghost"));
@@ -312,6 +307,64 @@ INSTANTIATE_TEST_SUITE_P(Colours, TextToolColours,
                                            ColourCase{"NearWhite", 0xFEFEFE, true, false},
                                            ColourCase{"Red", bv::RGB(255, 0, 0), true, true},
                                            ColourCase{"Black", 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same through the real font dialog: the colour picked in its list colours the selection,
+// and what the list calls White is not stamped at all.
+struct ListColour {
+    const char* name;
+    Color colour;
+};
+
+void PrintTo(const ListColour& c, std::ostream* os) { *os << c.name; }
+
+class TextToolFontDialog : public TextToolTest, public ::testing::WithParamInterface<ListColour> {};
+
+TEST_P(TextToolFontDialog, TheColourPickedColoursTheSelection) {
+    const ListColour c = GetParam();
+    bv::FillBox(surface(), 0, 0, surface().width() - 1, surface().height() - 1, bv::RGB(90, 100, 110));
+    canvas().Refresh();
+    const QImage before = canvasImage();
+    bv::QtDialogs real;
+    ASSERT_TRUE(stampAt(1, 100, 50, [&](frmText& d) {
+        d.CommonDialog1 = bv::CommonDialog(real, &d);  // the dialog the program shows
+        QTest::keyClicks(d.RichTextBox1, QStringLiteral("Ghost"));
+        QTest::keyClick(d.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
+        bool picked = false;
+        QTimer::singleShot(0, &d, [&] {
+            auto* font = qobject_cast<bv::FontDialog*>(QApplication::activeModalWidget());
+            if (!font) {
+                ADD_FAILURE() << "no font dialog showed";
+                if (QWidget* other = QApplication::activeModalWidget(); other && other != &d) other->close();
+                return;
+            }
+            font->cboSize->lineEdit()->selectAll();
+            QTest::keyClicks(font->cboSize->lineEdit(), QStringLiteral("20"));
+            bvtest::chooseRow(*font->lstStyle, QStringLiteral("Bold"));
+            bvtest::chooseText(*font->cboColor, QString::fromLatin1(c.name));
+            picked = true;
+            bvtest::pressDialogButton(*font, QDialogButtonBox::Ok);
+            if (font->isVisible()) font->reject();
+        });
+        QTest::mouseClick(d.cmdFont, Qt::LeftButton);
+        EXPECT_TRUE(picked);
+        for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(formatAt(d, pos).foreground().color(), bv::toQColor(c.colour)) << pos;
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    }));
+    const QImage text = textSurface();
+    const QImage after = canvasImage();
+    EXPECT_TRUE(sameImage(after, keyedOnto(before, text, 98, 42)));
+    if (c.colour == bv::kWhite) {
+        EXPECT_TRUE(ink(text).isEmpty());
+        EXPECT_TRUE(sameImage(after, before)) << "white text is not stamped";
+    } else {
+        EXPECT_GT(countPixels(after, [&](Color p) { return p == c.colour; }), 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheList, TextToolFontDialog,
+                         ::testing::Values(ListColour{"Red", bv::RGB(255, 0, 0)}, ListColour{"Navy", bv::RGB(0, 0, 128)},
+                                           ListColour{"White", bv::kWhite}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EdgeCase {
@@ -360,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, TextToolEdges,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextToolTest, TheSecondDialogOpensWithTheFirstTextFormattedAndOkStampsItAgain) {
-    dialogs.expectFont(fontChoice(QStringLiteral("Liberation Serif"), 14, true, bv::RGB(200, 0, 0)));
+    dialogs.expectFont(fontValues(QStringLiteral("Liberation Serif"), 14, true, bv::RGB(200, 0, 0)));
     ASSERT_TRUE(stampAt(1, 100, 50, [](frmText& d) {
         typeText(d, QStringLiteral("Door 1"));
         QTest::keyClick(d.RichTextBox1, Qt::Key_A, Qt::ControlModifier);
@@ -421,7 +474,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
         EXPECT_EQ(formatAt(d, 0), designed);
         EXPECT_EQ(formatAt(d, 1), designed);
 
-        bv::CommonDialogState all = fontChoice(QStringLiteral("Liberation Serif"), 16.5, true, bv::RGB(0, 128, 0));
+        bv::CommonDialogState all = fontValues(QStringLiteral("Liberation Serif"), 16.5, true, bv::RGB(0, 128, 0));
         all.FontItalic = all.FontStrikethru = all.FontUnderline = true;
         dialogs.expectFont(all);
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
@@ -434,7 +487,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
         }
 
         // A size the box refuses stops there: the name before it is applied, nothing after it.
-        dialogs.expectFont(fontChoice(QStringLiteral("Liberation Mono"), 0, false, bv::RGB(0, 0, 255)));
+        dialogs.expectFont(fontValues(QStringLiteral("Liberation Mono"), 0, false, bv::RGB(0, 0, 255)));
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         // The dialog started from the component's last values, not from the text.
         EXPECT_EQ(dialogs.seen().back().state.FontName, QStringLiteral("Liberation Serif"));
@@ -442,7 +495,7 @@ TEST_F(TextToolTest, FontDialogAppliesToTheSelectionOrTheNextTypingAndCancelChan
 
         // With nothing selected the choice applies to what is typed next.
         QTest::keyClick(d.RichTextBox1, Qt::Key_End);
-        dialogs.expectFont(fontChoice(QStringLiteral("Liberation Sans"), 12, false, bv::RGB(0, 0, 255)));
+        dialogs.expectFont(fontValues(QStringLiteral("Liberation Sans"), 12, false, bv::RGB(0, 0, 255)));
         QTest::mouseClick(d.cmdFont, Qt::LeftButton);
         QTest::keyClicks(d.RichTextBox1, QStringLiteral("c"));
         EXPECT_EQ(d.RichTextBox1->toPlainText(), QStringLiteral("abc"));

@@ -1,9 +1,21 @@
 // The dialog layer: the tests' scripted dialogs (which must catch every dialog a test did not
 // expect), the real message boxes and the filter conversion of the real file dialogs.
 #include "platform/Dialogs.h"
+#include "platform/FontDialog.h"
+#include "support/RealDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -266,4 +278,132 @@ TEST(QtDialogs, FilterBecomesQtNameFilters) {
         {"", ""},
     };
     for (auto [in, out] : cases) EXPECT_EQ(qtFilter(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+namespace {
+
+// The component as the Insert Text dialog sets it before its font dialog.
+CommonDialogState fontState(const QString& name, double size, bool bold, bool italic, bool strike, bool underline, Color c) {
+    CommonDialogState cd = bvtest::fontValues(name, size, bold, c, italic, strike, underline);
+    cd.Flags = 0x103;
+    cd.CancelError = true;
+    return cd;
+}
+
+}  // namespace
+
+TEST(QtFontDialog, OffersTheSixteenStandardColoursInOrder) {
+    const std::pair<const char*, Color> want[] = {
+        {"Black", 0x000000}, {"Maroon", RGB(0x80, 0, 0)}, {"Green", RGB(0, 0x80, 0)}, {"Olive", RGB(0x80, 0x80, 0)},
+        {"Navy", RGB(0, 0, 0x80)}, {"Purple", RGB(0x80, 0, 0x80)}, {"Teal", RGB(0, 0x80, 0x80)},
+        {"Gray", RGB(0x80, 0x80, 0x80)}, {"Silver", RGB(0xC0, 0xC0, 0xC0)}, {"Red", RGB(0xFF, 0, 0)},
+        {"Lime", RGB(0, 0xFF, 0)}, {"Yellow", RGB(0xFF, 0xFF, 0)}, {"Blue", RGB(0, 0, 0xFF)},
+        {"Fuchsia", RGB(0xFF, 0, 0xFF)}, {"Aqua", RGB(0, 0xFF, 0xFF)}, {"White", RGB(0xFF, 0xFF, 0xFF)}};
+    FontDialog dlg(nullptr, fontState(QStringLiteral("Liberation Sans"), 10, false, false, false, false, RGB(0, 0x80, 0)));
+    ASSERT_EQ(dlg.cboColor->count(), 16) << "a preset from the list adds no entry";
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(dlg.cboColor->itemText(i), QString::fromLatin1(want[i].first));
+        EXPECT_EQ(dlg.cboColor->itemData(i).toUInt(), want[i].second) << want[i].first;
+    }
+    EXPECT_EQ(dlg.cboColor->currentText(), QStringLiteral("Green")) << "the preset colour";
+    // The list lies in the effects group, beside strike-through and underline.
+    auto* effects = dlg.findChild<QGroupBox*>(QStringLiteral("grpEffects"));
+    ASSERT_NE(effects, nullptr);
+    for (QWidget* control : std::initializer_list<QWidget*>{dlg.cboColor, dlg.chkStrikeout, dlg.chkUnderline})
+        EXPECT_TRUE(effects->isAncestorOf(control)) << control->objectName().toStdString();
+}
+
+TEST(QtFontDialog, EveryValueIsPresetAndEveryChoiceComesBack) {
+    // Every value the scripted layer supplies has its control in the real dialog.
+    QtDialogs dialogs;
+    CommonDialogState cd = fontState(QStringLiteral("Liberation Serif"), 14, true, true, true, true, RGB(0, 0x80, 0x80));
+    cd.DialogTitle = QStringLiteral("Font");
+    const bool ok = bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Font"));
+        EXPECT_EQ(d.lstFont->currentItem()->text(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(d.lstStyle->currentItem()->text(), QStringLiteral("Bold Italic"));
+        EXPECT_EQ(d.cboSize->currentText(), QStringLiteral("14"));
+        EXPECT_TRUE(d.chkStrikeout->isChecked());
+        EXPECT_TRUE(d.chkUnderline->isChecked());
+        EXPECT_EQ(d.cboColor->currentText(), QStringLiteral("Teal"));
+
+        bvtest::chooseRow(*d.lstFont, QStringLiteral("Liberation Mono"));
+        bvtest::chooseRow(*d.lstStyle, QStringLiteral("Italic"));
+        d.cboSize->lineEdit()->selectAll();
+        QTest::keyClicks(d.cboSize->lineEdit(), QStringLiteral("9.75"));
+        bvtest::tick(*d.chkStrikeout);
+        bvtest::chooseText(*d.cboColor, QStringLiteral("Maroon"));
+        EXPECT_EQ(d.lblSample->palette().color(QPalette::WindowText), QColor(0x80, 0, 0)) << "the sample shows the colour";
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(cd.FontName, QStringLiteral("Liberation Mono"));
+    EXPECT_DOUBLE_EQ(cd.FontSize, 9.75);
+    EXPECT_FALSE(cd.FontBold);
+    EXPECT_TRUE(cd.FontItalic);
+    EXPECT_FALSE(cd.FontStrikethru);
+    EXPECT_TRUE(cd.FontUnderline);
+    EXPECT_EQ(cd.color, RGB(0x80, 0, 0));
+}
+
+TEST(QtFontDialog, AColourOutsideTheListStaysTheChoiceUntilAnotherIsPicked) {
+    QtDialogs dialogs;
+    const Color own = RGB(12, 200, 99);
+    CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 10, false, false, false, false, own);
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
+        EXPECT_EQ(d.cboColor->count(), 17);
+        EXPECT_EQ(d.cboColor->currentText(), QStringLiteral("Custom"));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(cd.color, own) << "OK without touching the list keeps the colour";
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [&](FontDialog& d) {
+        bvtest::chooseText(*d.cboColor, QStringLiteral("White"));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(cd.color, kWhite);
+}
+
+TEST(QtFontDialog, CancelChangesNothing) {
+    QtDialogs dialogs;
+    CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 12, false, false, false, false, RGB(0, 0, 0xFF));
+    const CommonDialogState before = cd;
+    EXPECT_FALSE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+        bvtest::chooseText(*d.cboColor, QStringLiteral("Red"));
+        bvtest::tick(*d.chkUnderline);
+        bvtest::pressDialogButton(d, QDialogButtonBox::Cancel);
+    }));
+    EXPECT_EQ(cd.color, before.color);
+    EXPECT_EQ(cd.FontUnderline, before.FontUnderline);
+    EXPECT_EQ(cd.FontName, before.FontName);
+}
+
+TEST(QtFontDialog, ASizeThatIsNoNumberKeepsTheDialogOpen) {
+    QtDialogs dialogs;
+    CommonDialogState cd = fontState(QStringLiteral("Liberation Sans"), 12, false, false, false, false, 0);
+    ASSERT_TRUE(bvtest::workRealDialog<FontDialog>([&] { return dialogs.ShowFont(nullptr, cd); }, [](FontDialog& d) {
+        d.cboSize->lineEdit()->clear();
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClicks(d.cboSize->lineEdit(), QStringLiteral("20"));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+    }));
+    EXPECT_DOUBLE_EQ(cd.FontSize, 20);
+}
+
+TEST(QtColorDialog, OpensOnNoPresetColourAndGivesTheChoice) {
+    QtDialogs dialogs;
+    CommonDialogState cd;
+    cd.color = RGB(200, 10, 10);  // the last choice: not shown again
+    ASSERT_TRUE(bvtest::workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
+        EXPECT_EQ(d.currentColor(), QColor(Qt::black));
+        d.setCurrentColor(QColor(0, 128, 255));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(cd.color, RGB(0, 128, 255));
+    EXPECT_FALSE(bvtest::workRealDialog<QColorDialog>([&] { return dialogs.ShowColor(nullptr, cd); }, [](QColorDialog& d) {
+        EXPECT_EQ(d.currentColor(), QColor(Qt::black));
+        d.setCurrentColor(QColor(1, 2, 3));
+        bvtest::pressDialogButton(d, QDialogButtonBox::Cancel);
+    }));
+    EXPECT_EQ(cd.color, RGB(0, 128, 255)) << "a cancel keeps the colour";
 }

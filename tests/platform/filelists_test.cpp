@@ -112,6 +112,23 @@ TEST(FileListClick, ClickAndArrowKeysChooseAnEntry) {
     EXPECT_EQ(clicked, QStringList({"b.bmp", "b.bmp", "c.bmp"}));
 }
 
+TEST(FileListClick, ADoubleClickChoosesTheEntryOnce) {
+    for (const char* f : {"a.bmp", "b.bmp"}) touch(QString::fromLatin1(f));
+    QWidget window;
+    window.resize(200, 220);
+    FileList list(&window, QStringLiteral("File1"));
+    list.setGeometry(10, 10, 137, 188);
+    list.setPattern(QStringLiteral("*.bmp"));
+    list.setPath(here());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList clicked;
+    list.onClick = [&] { clicked << list.FileName(); };
+    const QPoint at = list.viewport()->mapTo(&window, list.visualItemRect(list.item(1)).center());
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicked, QStringList({"b.bmp"}));
+}
+
 TEST(DirListTree, ShowsAncestorsThenSubfolders) {
     ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("top/Beta")));
     ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("top/alpha/deep")));

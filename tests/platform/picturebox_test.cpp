@@ -1,10 +1,12 @@
 // Picture boxes, the pictures they share, the tile-cursor outline over them and the tab strip,
 // driven through Qt's event delivery as a user drives them.
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "platform/Raster.h"
 #include "platform/Shape.h"
 #include "platform/TabStrip.h"
 #include "platform/VirtualKeys.h"
+#include "support/DoubleClick.h"
 #include <QApplication>
 #include <QPaintEvent>
 #include <QTabBar>
@@ -360,6 +362,138 @@ TEST(PictureBox, ClickIsALeftPressAndReleaseOverTheBox) {
     EXPECT_EQ(clicks, 1) << "released away from the box";
 }
 
+namespace {
+
+std::string kinds(const std::vector<MouseRecord>& got) {
+    std::string out;
+    for (const MouseRecord& r : got) out += r.kind;
+    return out;
+}
+
+}  // namespace
+
+TEST(PictureBox, DoubleClickIsDownUpUpWithOneClick) {
+    struct Case { Qt::MouseButton button; int code; int clicks; };
+    for (Case c : {Case{Qt::LeftButton, 1, 1}, Case{Qt::RightButton, 2, 0}, Case{Qt::MiddleButton, 4, 0}}) {
+        SCOPED_TRACE(c.code);
+        Shown s;
+        std::vector<MouseRecord> got;
+        record(*s.box, got);
+        int clicks = 0;
+        s.box->onClick = [&] { ++clicks; };
+        QTest::mouseDClick(s.handle(), c.button, {}, s.at(8, 6));
+        got = fromFirstDown(got);
+        // The second press is a double-click, not a second mouse-down.
+        ASSERT_EQ(kinds(got), "duu");
+        for (const MouseRecord& r : got) {
+            EXPECT_EQ(r.button, c.code);
+            EXPECT_EQ(r.x, 8.0f);
+            EXPECT_EQ(r.y, 6.0f);
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        // A press after the double-click is a mouse-down again.
+        QTest::mouseClick(s.handle(), c.button, {}, s.at(8, 6));
+        EXPECT_EQ(kinds(fromFirstDown(got)), "duudu");
+    }
+}
+
+TEST(PictureBox, TheButtonHeldAfterADoubleClickDragsAndItsReleaseIsAMouseUp) {
+    Shown s;
+    std::vector<MouseRecord> got;
+    record(*s.box, got);
+    bvtest::clickThenPressAgain(s.handle(), Qt::LeftButton, s.at(8, 6));
+    QTest::mouseMove(s.handle(), s.at(40, 30));
+    QTest::mouseMove(s.handle(), QPoint(3, 2));  // beyond the box
+    QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, QPoint(3, 2));
+    got = fromFirstDown(got);
+    ASSERT_EQ(kinds(got), "dummu");
+    EXPECT_EQ(got[2].button, 1) << "the held mask";
+    EXPECT_EQ(got[2].x, 40.0f);
+    EXPECT_EQ(got[3].x, 3.0f - 52);
+    EXPECT_EQ(got[4].button, 1);
+}
+
+TEST(PictureBox, TheBorderIsNoPartOfTheDrawingArea) {
+    Shown s;  // 120 x 90 outside, 116 x 86 inside
+    std::vector<MouseRecord> got;
+    record(*s.box, got);
+    int clicks = 0;
+    s.box->onClick = [&] { ++clicks; };
+    const QPoint border[] = {s.at(-1, 40), s.at(-2, 40), s.at(40, -1), s.at(40, -2), s.at(116, 40), s.at(117, 40),
+                             s.at(40, 86), s.at(40, 87), s.at(-2, -2), s.at(117, 87)};
+    for (QPoint at : border) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        got.clear();
+        QTest::mouseMove(s.handle(), at);                 // hovering on it
+        QTest::mousePress(s.handle(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(s.handle(), s.at(40, 40));       // into the drawing area with the button held
+        QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, s.at(40, 40));
+        EXPECT_EQ(kinds(got), "") << "a press there is no mouse-down, nor its hold a drag";
+        EXPECT_EQ(clicks, 0);
+        QTest::mouseDClick(s.handle(), Qt::RightButton, {}, at);
+        EXPECT_EQ(kinds(got), "");
+    }
+    // Hovering inside counts again once the border's hold is over.
+    QTest::mouseMove(s.handle(), s.at(0, 0));
+    QTest::mouseMove(s.handle(), s.at(115, 85));
+    ASSERT_EQ(kinds(got), "mm");
+    EXPECT_EQ(got[0].x, 0.0f);
+    EXPECT_EQ(got[1].x, 115.0f);
+    EXPECT_EQ(got[1].y, 85.0f);
+}
+
+TEST(PictureBox, ADragFromInsideFollowsThePointerAcrossTheBorderAndEndsThere) {
+    Shown s;
+    std::vector<MouseRecord> got;
+    record(*s.box, got);
+    QTest::mousePress(s.handle(), Qt::LeftButton, {}, s.at(5, 5));
+    QTest::mouseMove(s.handle(), s.at(-1, 5));
+    QTest::mouseMove(s.handle(), s.at(-6, 5));
+    QTest::mouseMove(s.handle(), s.at(116, 86));
+    QTest::mouseMove(s.handle(), s.at(-2, 5));
+    QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, s.at(-2, 5));
+    got = fromFirstDown(got);
+    ASSERT_EQ(kinds(got), "dmmmmu");
+    EXPECT_EQ(got[1].x, -1.0f);
+    EXPECT_EQ(got[2].x, -6.0f);
+    EXPECT_EQ(got[3].x, 116.0f);
+    EXPECT_EQ(got[3].y, 86.0f);
+    EXPECT_EQ(got[4].x, -2.0f);
+    EXPECT_EQ(got[5].x, -2.0f) << "a release on the border ends the drag with a mouse-up";
+}
+
+TEST(PictureBox, ADoubleClickWhoseFirstPressWasNoMouseDownHereIsOne) {
+    Shown s;
+    std::vector<MouseRecord> got;
+    record(*s.box, got);
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.at(-1, 5));
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, s.at(1, 5));  // in time and near enough for a double-click
+    ASSERT_EQ(kinds(fromFirstDown(got)), "du");
+    EXPECT_EQ(fromFirstDown(got)[0].x, 1.0f);
+    // A double-click long after this box's last mouse-down: its first press went elsewhere.
+    got.clear();
+    QTest::lastMouseTimestamp += 5000;
+    QTest::mouseDClick(s.box, Qt::LeftButton, {}, QPoint(12, 12));
+    QTest::mouseRelease(s.box, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(kinds(got), "du");
+}
+
+TEST(PictureButton, ADoubleClickIsOneClick) {
+    QWidget window;
+    window.resize(100, 100);
+    auto* button = new PictureButton(&window, QStringLiteral("WallButton"));
+    button->setGeometry(8, 8, 28, 27);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks, 2) << "the next press is a click again";
+}
+
 TEST(PictureBox, KeyDownsGiveVirtualKeyCodesAndTheShiftMask) {
     Shown s;
     s.box->setFocusPolicy(Qt::StrongFocus);
@@ -471,4 +605,22 @@ TEST(TabStrip, ClickRunsForEveryTabClickAlsoTheSelectedOne) {
     EXPECT_EQ(clicks, 2) << "setting the index is no click";
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(strip.rect().contains(strip.tabRect(i))) << "tab " << i << " fits the strip";
+}
+
+TEST(TabStrip, ADoubleClickOnATabIsOneClick) {
+    QWidget window;
+    window.resize(200, 200);
+    TabStrip strip(&window, QStringLiteral("TabStrip1"), {QStringLiteral("Floors"), QStringLiteral("Walls")});
+    strip.setGeometry(0, 0, 150, 180);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    strip.onClick = [&] { ++clicks; };
+    for (int tab : {2, 2, 1}) {
+        SCOPED_TRACE(tab);
+        const int before = clicks;
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, strip.tabRect(tab).center());
+        EXPECT_EQ(strip.SelectedIndex(), tab);
+        EXPECT_EQ(clicks, before + 1);
+    }
 }

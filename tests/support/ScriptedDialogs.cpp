@@ -18,6 +18,19 @@ const char* kindName(Expected::Kind k) {
 }
 }  // namespace
 
+bv::CommonDialogState fontValues(const QString& name, double size, bool bold, bv::Color colour, bool italic,
+                                 bool strikethru, bool underline) {
+    bv::CommonDialogState f;
+    f.FontName = name;
+    f.FontSize = size;
+    f.FontBold = bold;
+    f.FontItalic = italic;
+    f.FontStrikethru = strikethru;
+    f.FontUnderline = underline;
+    f.color = colour;
+    return f;
+}
+
 ScriptedDialogs::~ScriptedDialogs() { verifyAllShown(); }
 
 ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, int style, int answer, const QString& title) {

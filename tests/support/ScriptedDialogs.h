@@ -13,6 +13,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace bvtest {
 
+// Font values as the font dialog gives them back after OK.
+bv::CommonDialogState fontValues(const QString& name, double size, bool bold, bv::Color colour, bool italic = false,
+                                 bool strikethru = false, bool underline = false);
+
 struct Expected {
     enum Kind { Message, Open, Save, Color, Font, Printer, Folder } kind = Message;
     // Message boxes: the text, style and title the program must show (empty title: not checked).

@@ -146,7 +146,7 @@ void SnapshotWrite(benchmark::State& state) {
     if (!ready(state)) return;
     bv::frmMain& w = *bench().w;
     Timed t(state, "SnapshotWrite");
-    for (auto _ : state) w.snapshot.write(w.Canvas->image());
+    for (auto _ : state) w.snapshot.write(*w.Canvas);
     if (w.snapshot.lastWriteFailed()) state.SkipWithError("the snapshot could not be written");
 }
 BENCHMARK(SnapshotWrite)->Unit(benchmark::kMillisecond);
@@ -156,7 +156,7 @@ BENCHMARK(SnapshotWrite)->Unit(benchmark::kMillisecond);
 void writeSameBytes(benchmark::State& state, const char* name, bool durable) {
     if (!ready(state)) return;
     bv::frmMain& w = *bench().w;
-    w.snapshot.write(w.Canvas->image());
+    w.snapshot.write(*w.Canvas);
     QFile in(w.snapshot.filePath());
     if (!in.open(QIODevice::ReadOnly)) { state.SkipWithError("no snapshot file"); return; }
     const QByteArray bytes = in.readAll();

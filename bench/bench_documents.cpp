@@ -160,7 +160,7 @@ void Part_SetPicture(benchmark::State& state) {
 // Undo as the user sees it: the snapshot loaded onto the canvas and painted.
 void Undo_LoadAndShow(benchmark::State& state) {
     Editor& e = editor();
-    e.snapshot.write(e.canvas->image());
+    e.snapshot.write(*e.canvas);
     for (auto _ : state) {
         bv::mnuEditUndo_Click(e.ctx);
         e.canvas->repaint();

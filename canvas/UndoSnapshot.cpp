@@ -1,29 +1,45 @@
 #include "UndoSnapshot.h"
-#include "canvas/SnapshotWriter.h"
 #include "platform/PictureBox.h"
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <cstring>
 
 namespace bv {
 
 namespace {
 
-// Copies the rectangle r (inside both) from one RGB32 image to the same place of another.
-void copyRect(const QImage& from, QImage& to, const QRect& r) {
-    const size_t bytes = size_t(r.width()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + size_t(r.left()) * 4, from.constScanLine(y) + size_t(r.left()) * 4, bytes);
+// Copies the w x h rectangle at `from` of one RGB32 image to `to` of another (inside both).
+void copyPixels(const QImage& src, QPoint from, QImage& dst, QPoint to, int w, int h) {
+    const size_t bytes = size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(dst.scanLine(to.y() + y) + size_t(to.x()) * 4, src.constScanLine(from.y() + y) + size_t(from.x()) * 4, bytes);
 }
 
 }  // namespace
 
-UndoSnapshot::UndoSnapshot(QString folder) : folder_(std::move(folder)), writer_(std::make_unique<SnapshotWriter>()) {}
+UndoSnapshot::UndoSnapshot(QString folder)
+    : folder_(std::move(folder)), suffix_(uniqueTemporarySuffix()), worker_([this] { run(); }) {}
 
-UndoSnapshot::~UndoSnapshot() = default;
+UndoSnapshot::~UndoSnapshot() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
 
 QString UndoSnapshot::filePath() const {
     return folder_.isEmpty() ? QString::fromLatin1(kSnapshotFileName) : QDir(folder_).filePath(kSnapshotFileName);
+}
+
+void UndoSnapshot::applyPatches(std::vector<Patch>& patches) {
+    for (Patch& p : patches) {
+        if (p.whole) memory_ = std::move(p.pixels);
+        else copyPixels(p.pixels, QPoint(0, 0), memory_, p.at, p.pixels.width(), p.pixels.height());
+    }
+    patches.clear();
 }
 
 void UndoSnapshot::write(PictureBox& canvas) {
@@ -31,45 +47,116 @@ void UndoSnapshot::write(PictureBox& canvas) {
     const QRect whole(QPoint(0, 0), size);
     Surface& surface = canvas.hDC();
     const SurfaceChanges changes = surface.takeChanges();
-    // A write not yet started shares the copy in memory; it is superseded by this one, so it
-    // lets go first and the copy changes in place. A write in progress keeps the pixels it has:
-    // the first change below gives this copy pixels of its own.
-    writer_->dropPending();
-    bool changed = false;
-    if (changes.all || memory_.size() != size) {
-        if (memory_.size() != size) {
-            memory_ = QImage();
-            memory_ = QImage(size, QImage::Format_RGB32);
+    const QImage& pixels = surface.image();
+    std::unique_lock lock(mutex_);
+    const bool all = changes.all || memory_.size() != size;
+    // The copy in memory changes in place only while it is the GUI thread's and shared with no
+    // one (Undo shares it with the canvas's picture); otherwise the changed pixels wait beside
+    // it, and the worker puts them on, making the copy its own first where it must.
+    const bool inPlace = !writing_ && patches_.empty() && (memory_.isNull() || memory_.isDetached());
+    bool changed = all;
+    if (all) {
+        if (inPlace && memory_.size() == size) {
+            copyPixels(pixels, QPoint(0, 0), memory_, QPoint(0, 0), size.width(), size.height());
+        } else {
+            Patch p{QPoint(0, 0), QImage(), true};
+            lock.unlock();  // a whole copy takes a while; the worker may finish meanwhile
+            p.pixels = pixels.copy(whole);
+            lock.lock();
+            patches_.clear();  // the whole map supersedes what waited
+            patches_.push_back(std::move(p));
         }
-        if (!whole.isEmpty()) copyRect(surface.image(), memory_, whole);
-        changed = true;
     } else {
         for (const QRect& r : changes.region) {
             const QRect part = r.intersected(whole);
             if (part.isEmpty()) continue;
-            copyRect(surface.image(), memory_, part);
             changed = true;
+            if (inPlace) copyPixels(pixels, part.topLeft(), memory_, part.topLeft(), part.width(), part.height());
+            else patches_.push_back(Patch{part.topLeft(), pixels.copy(part)});
         }
     }
-    writer_->post(Picture(memory_), filePath(), changed);
+    jobWaiting_ = true;
+    jobChanged_ = jobChanged_ || changed;
+    jobPath_ = filePath();
+    lock.unlock();
+    wake_.notify_one();
 }
 
-Picture UndoSnapshot::read() const { return memory_.isNull() ? Picture() : Picture(memory_); }
+void UndoSnapshot::settleMemory(std::unique_lock<std::mutex>& lock) {
+    idle_.wait(lock, [this] { return !writing_; });
+    applyPatches(patches_);
+}
+
+Picture UndoSnapshot::read() {
+    std::unique_lock lock(mutex_);
+    settleMemory(lock);
+    return memory_.isNull() ? Picture() : Picture(memory_);
+}
 
 bool UndoSnapshot::restore(PictureBox& canvas) {
-    if (memory_.isNull()) return false;
-    canvas.setPicture(Picture(memory_));
+    const Picture snapshot = read();
+    if (snapshot.isNull()) return false;
+    canvas.setPicture(snapshot);
     // The canvas now holds what memory holds: the next snapshot has nothing to copy (or, when
     // the canvas is larger than the snapshot, copies it whole for its size).
     canvas.hDC().takeChanges();
     return true;
 }
 
-void UndoSnapshot::remove() { writer_->removeIfOurs(filePath()); }
+void UndoSnapshot::remove() {
+    std::unique_lock lock(mutex_);
+    jobWaiting_ = false;  // no use writing what is deleted next
+    idle_.wait(lock, [this] { return !writing_; });
+    if (written_.valid && stampOf(filePath()) == written_) QFile::remove(filePath());
+    written_ = {};
+    idle_.notify_all();
+}
 
-void UndoSnapshot::waitForWrites() { writer_->wait(); }
+void UndoSnapshot::waitForWrites() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !jobWaiting_ && !writing_; });
+}
 
-bool UndoSnapshot::lastWriteFailed() { return writer_->lastFailed(); }
+bool UndoSnapshot::lastWriteFailed() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !jobWaiting_ && !writing_; });
+    return lastFailed_;
+}
+
+void UndoSnapshot::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || jobWaiting_; });
+        if (!jobWaiting_) return;  // quitting with nothing left to write
+        jobWaiting_ = false;
+        const bool changed = jobChanged_;
+        jobChanged_ = false;
+        const QString path = jobPath_;
+        std::vector<Patch> patches = std::move(patches_);
+        patches_.clear();
+        const FileStamp before = written_;
+        const bool failedBefore = lastFailed_;
+        writing_ = true;
+        lock.unlock();
+
+        // The copy in memory is the worker's now: the GUI thread only adds patches meanwhile.
+        applyPatches(patches);
+        FileStamp made = before;
+        bool failed = false;
+        // A file that is still ours and whole already holds pixels that did not change.
+        if (changed || failedBefore || !before.valid || stampOf(path) != before) {
+            made = writeSnapshotFile(memory_.isNull() ? Picture() : Picture(memory_), path, suffix_);
+            failed = !made.valid;
+            if (failed) made = before;  // an older file of ours may still be there
+        }
+
+        lock.lock();
+        written_ = made;
+        lastFailed_ = failed;
+        writing_ = false;
+        idle_.notify_all();
+    }
+}
 
 void UndoAvailability::setEnabled(bool on) {
     enabled_ = on;

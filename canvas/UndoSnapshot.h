@@ -13,17 +13,20 @@
 // share the file name: each remembers which file it wrote, undoes from its own memory, and
 // deletes the file at exit only while it is still the one it wrote.
 #pragma once
+#include "canvas/SnapshotWriter.h"
 #include "platform/Picture.h"
 #include <QImage>
 #include <QString>
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 class QAction;
 
 namespace bv {
 
 class PictureBox;
-class SnapshotWriter;
 
 constexpr const char* kSnapshotFileName = "bvtmp.~mp";
 
@@ -42,8 +45,9 @@ public:
     // The canvas's persistent image as it is now becomes the snapshot, in memory at once and
     // in the file soon after. A write that fails is silent; the copy in memory remains.
     void write(PictureBox& canvas);
-    // The last snapshot, from memory; null before the first.
-    Picture read() const;
+    // The last snapshot, from memory; null before the first. Waits while the worker is putting
+    // pixels taken since on the copy in memory.
+    Picture read();
     // Undo: the canvas's picture becomes the last snapshot. False (nothing changed) when there
     // is none.
     bool restore(PictureBox& canvas);
@@ -57,9 +61,35 @@ public:
     bool lastWriteFailed();
 
 private:
+    // Pixels taken from the canvas while the worker had the copy in memory, to be put on it.
+    struct Patch {
+        QPoint at;
+        QImage pixels;
+        bool whole = false;  // the whole map, at its new size
+    };
+    void run();
+    void applyPatches(std::vector<Patch>& patches);
+    // The copy in memory with every patch on it, for the GUI thread; waits while the worker
+    // has it. Called with the lock held.
+    void settleMemory(std::unique_lock<std::mutex>& lock);
+
     QString folder_;
-    QImage memory_;  // the map as it was at the last snapshot
-    std::unique_ptr<SnapshotWriter> writer_;
+    // Everything below is shared with the worker thread and guarded by mutex_. While `writing_`
+    // the worker owns memory_ (it puts the patches on and writes it); otherwise the GUI thread
+    // does. The last snapshot is memory_ with patches_ on it.
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    QImage memory_;
+    std::vector<Patch> patches_;
+    bool jobWaiting_ = false;  // a snapshot newer than the file waits to be written
+    bool jobChanged_ = false;  // its pixels differ from the last one written
+    QString jobPath_;
+    bool writing_ = false;
+    bool quit_ = false;
+    bool lastFailed_ = false;
+    FileStamp written_;  // the file this snapshot made last
+    const QString suffix_;
+    std::thread worker_;
 };
 
 // The Undo availability: the tool-bar button with the key "Undo" and the Edit menu's Undo.

@@ -232,16 +232,22 @@ protected:
     }
 };
 
-}  // namespace
-
-TEST(PictureBox, RefreshRepaintsOnlyTheChangedRectangle) {
-    QWidget window;
+// A bordered 120 x 90 box in a shown window.
+CountingBox* shownBox(QWidget& window) {
     window.resize(200, 150);
     auto* box = new CountingBox(&window, QStringLiteral("Canvas"));
     box->setBorder(true);
     box->setGeometry(10, 10, 120, 90);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return box;
+}
+
+}  // namespace
+
+TEST(PictureBox, RefreshRepaintsOnlyTheChangedRectangle) {
+    QWidget window;
+    CountingBox* box = shownBox(window);
     box->Refresh();
     QApplication::processEvents();
     box->painted = QRegion();
@@ -477,12 +483,7 @@ TEST(TabStrip, ClickRunsForEveryTabClickAlsoTheSelectedOne) {
 // that drawing alone; and an opaque picture covering the box shows exactly its pixels.
 TEST(PictureBox, AfterANewPictureTheNextRefreshRepaintsOnlyTheDrawing) {
     QWidget window;
-    window.resize(200, 150);
-    auto* box = new CountingBox(&window, QStringLiteral("Canvas"));
-    box->setBorder(true);
-    box->setGeometry(10, 10, 120, 90);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CountingBox* box = shownBox(window);
     QImage pic(116, 86, QImage::Format_RGB32);
     for (int y = 0; y < pic.height(); ++y)
         for (int x = 0; x < pic.width(); ++x) pic.setPixel(x, y, qRgb(x * 2, y * 2, 77));

@@ -323,9 +323,11 @@ void mapArgs(benchmark::internal::Benchmark* b) { b->Args({1920, 1080})->Args({4
 // One unit for everything a ratio compares.
 BENCHMARK(Memcpy_Floor)->Apply(mapArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Copy20_Floor)->Apply(mapArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Stamp)->Apply(mapArgs)->Unit(benchmark::kMicrosecond);
+// The settled ones wait for a whole file write outside the timing at every step: a fixed count
+// keeps the run short.
+BENCHMARK(Stamp)->Apply(mapArgs)->Unit(benchmark::kMicrosecond)->Iterations(40);
 BENCHMARK(StampRapid)->Apply(mapArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Undo)->Apply(mapArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Undo)->Apply(mapArgs)->Unit(benchmark::kMicrosecond)->Iterations(40);
 BENCHMARK(Drag)->Args({4096, 4096})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The snapshot file as the worker writes it, and the same bytes written with QFile.
@@ -449,10 +451,12 @@ int main(int argc, char** argv) {
     kept.printRatio("DragStep20", "HoverMove");
     for (const char* map : {"1920/1080", "4096/4096"}) {
         const auto name = [map](const char* what) { return std::string(what) + "/" + map; };
-        kept.printRatio(name("Stamp").c_str(), name("Memcpy_Floor").c_str());
-        kept.printRatio(name("Stamp").c_str(), name("Copy20_Floor").c_str());
+        const std::string stamp = name("Stamp") + "/iterations:40", undo = name("Undo") + "/iterations:40";
+        kept.printRatio(stamp.c_str(), name("Memcpy_Floor").c_str());
+        kept.printRatio(stamp.c_str(), name("Copy20_Floor").c_str());
         kept.printRatio(name("StampRapid").c_str(), name("Memcpy_Floor").c_str());
-        kept.printRatio(name("Undo").c_str(), name("Memcpy_Floor").c_str());
+        kept.printRatio(name("StampRapid").c_str(), name("Copy20_Floor").c_str());
+        kept.printRatio(undo.c_str(), name("Memcpy_Floor").c_str());
         kept.printRatio(name("SnapshotFileWrite").c_str(), name("WriteSameBytes_Floor").c_str());
     }
     bench().w.reset();

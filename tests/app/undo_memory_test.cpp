@@ -143,10 +143,11 @@ TEST_F(SnapshotInMemory, TwoEditorsInOneFolderEachUndoTheirOwnMap) {
     stamp(1, 5, 5);
     const QImage ours = map();
     stamp(2, 25, 5);  // our snapshot: `ours`
+    w->snapshot.waitForWrites();
+    other->snapshot.waitForWrites();
     const QImage othersBefore = rgb(other->Canvas->image());
     clickOther(3, 45, 45);  // the other's snapshot, written after ours
     other->snapshot.waitForWrites();
-    w->snapshot.waitForWrites();
     ASSERT_EQ(docs::mapFile(w->snapshot.filePath()), othersBefore);
 
     w->mnuEditUndo_Click();
@@ -155,6 +156,7 @@ TEST_F(SnapshotInMemory, TwoEditorsInOneFolderEachUndoTheirOwnMap) {
     EXPECT_EQ(rgb(other->Canvas->image()), othersBefore);
 
     // We write last; the other window closes and leaves our file alone.
+    other->snapshot.waitForWrites();
     stamp(4, 65, 5);
     w->snapshot.waitForWrites();
     const QByteArray ourFile = docs::readFile(w->snapshot.filePath());

@@ -49,7 +49,9 @@ void UndoSnapshot::write(PictureBox& canvas) {
     const SurfaceChanges changes = surface.takeChanges();
     const QImage& pixels = surface.image();
     std::unique_lock lock(mutex_);
-    const bool all = changes.all || memory_.size() != size;
+    // A change over all of the map (New fills it) is a whole copy too: it takes the place of the
+    // copy in memory instead of being copied onto it.
+    const bool all = changes.all || memory_.size() != size || changes.region.intersected(whole) == QRegion(whole);
     // The copy in memory changes in place only while it is the GUI thread's and shared with no
     // one (Undo shares it with the canvas's picture); otherwise the changed pixels wait beside
     // it, and the worker puts them on, making the copy its own first where it must.

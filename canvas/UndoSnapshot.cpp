@@ -51,14 +51,14 @@ void UndoSnapshot::write(PictureBox& canvas) {
     std::unique_lock lock(mutex_);
     // A change over all of the map (New fills it) is a whole copy too: it takes the place of the
     // copy in memory instead of being copied onto it.
-    const bool all = changes.all || memory_.size() != size || changes.region.intersected(whole) == QRegion(whole);
+    const bool all = changes.all || snapshotSize_ != size || changes.region.intersected(whole) == QRegion(whole);
     // The copy in memory changes in place only while it is the GUI thread's and shared with no
     // one (Undo shares it with the canvas's picture); otherwise the changed pixels wait beside
     // it, and the worker puts them on, making the copy its own first where it must.
     const bool inPlace = !writing_ && patches_.empty() && (memory_.isNull() || memory_.isDetached());
     bool changed = all;
     if (all) {
-        if (inPlace && memory_.size() == size) {
+        if (inPlace && memory_.size() == size) {  // memory_ is the GUI thread's here
             copyPixels(pixels, QPoint(0, 0), memory_, QPoint(0, 0), size.width(), size.height());
         } else {
             Patch p{QPoint(0, 0), QImage(), true};
@@ -77,6 +77,7 @@ void UndoSnapshot::write(PictureBox& canvas) {
             else patches_.push_back(Patch{part.topLeft(), pixels.copy(part)});
         }
     }
+    snapshotSize_ = size;
     jobWaiting_ = true;
     jobChanged_ = jobChanged_ || changed;
     jobPath_ = filePath();

@@ -81,6 +81,7 @@ private:
     std::condition_variable wake_, idle_;
     QImage memory_;
     std::vector<Patch> patches_;
+    QSize snapshotSize_;  // of the last snapshot, memory_'s once the patches are on
     bool jobWaiting_ = false;  // a snapshot newer than the file waits to be written
     bool jobChanged_ = false;  // its pixels differ from the last one written
     QString jobPath_;

@@ -458,7 +458,7 @@ void frmMain::Form_Load() {
     Picture1->setHeight(20);
     pbclear->setWidth(Canvas->Width());
     pbclear->setHeight(Canvas->Height());
-    snapshot.write(Canvas->image());
+    snapshot.write(*Canvas);
     setStartDir(QDir::currentPath());
     loaded_ = true;
 }

@@ -1,6 +1,6 @@
 // The map commands on a 1920 x 1080 map, each next to its floor in the same run: Save next to
 // writing the same bytes with a plain QFile (and with the parts of a save alone), Open next to
-// reading the bytes, Undo (load and show) next to reading the snapshot's bytes. Ratios at the end.
+// reading the bytes, Undo (from memory, and shown) next to a memcpy of the map. Ratios at the end.
 #include "documents/MapDocument.h"
 #include "platform/Bmp.h"
 #include "platform/PictureBox.h"
@@ -15,6 +15,7 @@
 #include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -157,10 +158,11 @@ void Part_SetPicture(benchmark::State& state) {
     }
 }
 
-// Undo as the user sees it: the snapshot loaded onto the canvas and painted.
-void Undo_LoadAndShow(benchmark::State& state) {
+// Undo as the user sees it: the snapshot in memory put on the canvas and painted.
+void Undo_AndShow(benchmark::State& state) {
     Editor& e = editor();
-    e.snapshot.write(e.canvas->image());
+    e.snapshot.write(*e.canvas);
+    e.snapshot.waitForWrites();
     for (auto _ : state) {
         bv::mnuEditUndo_Click(e.ctx);
         e.canvas->repaint();
@@ -168,7 +170,16 @@ void Undo_LoadAndShow(benchmark::State& state) {
     state.SetBytesProcessed(bytesPer(state));
 }
 
-void ReadSnapshotBytes_Floor(benchmark::State& state) { readBytes(state, editor().snapshot.filePath()); }
+// One memcpy of the map's pixels between two buffers touched before: the floor of an Undo that
+// copies the snapshot into the canvas.
+void MemcpyMap_Floor(benchmark::State& state) {
+    std::vector<quint32> from(size_t(kW) * kH, 0x00336699u), to(size_t(kW) * kH, 1u);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), to.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
 
 // The show alone: a paint of the whole canvas.
 void Part_Repaint(benchmark::State& state) {
@@ -185,8 +196,8 @@ BENCHMARK(Open_Map)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSameBytes_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_LoadPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_SetPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(Undo_LoadAndShow)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadSnapshotBytes_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Undo_AndShow)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyMap_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_Repaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -199,7 +210,7 @@ int main(int argc, char** argv) {
     TimesKept kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
     for (const auto& [command, floor] : {std::pair{"Save_Map", "WriteSameBytes_Floor"}, {"Save_Map", "Part_SaveFileCommit"},
-                                         {"Open_Map", "ReadSameBytes_Floor"}, {"Undo_LoadAndShow", "ReadSnapshotBytes_Floor"}}) {
+                                         {"Open_Map", "ReadSameBytes_Floor"}, {"Undo_AndShow", "MemcpyMap_Floor"}}) {
         kept.printRatio(command, floor);
     }
     theEditor.reset();

@@ -48,7 +48,7 @@ void placeSegment(CanvasContext& ctx, SegmentShape shape, bool secret, float x, 
     const SegmentRow* row = findSegmentRow(ctx.tileSetIndex(), kindOf(shape, secret, hit->vertical));
     PictureBox* box = row ? ctx.segmentBox(*row) : nullptr;
     if (!box) return;
-    if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
+    if (writeSnapshot) ctx.snapshot.write(ctx.Canvas);
     Surface& canvas = ctx.Canvas.hDC();
     if (row->transparent) {
         const Color key = GetPixel(box->hDC(), row->keyX, row->keyY);
@@ -76,11 +76,11 @@ void stampOrErase(CanvasContext& ctx, int button, float x, float y, double erase
     const int snapX = cellBand(x, ctx.Canvas.Width()).value_or(0);
     const int snapY = cellBand(y, ctx.Canvas.Height()).value_or(0);
     if (button == kLeft && placementGuard(x, y, snapX, snapY, kPlacementLimit)) {
-        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
+        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas);
         stamp(ctx, snapX, snapY);
     }
     if (button == kRight && placementGuard(x, y, snapX, snapY, eraseLimit)) {
-        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas.image());
+        if (writeSnapshot) ctx.snapshot.write(ctx.Canvas);
         erase(ctx, snapX, snapY);
     }
 }

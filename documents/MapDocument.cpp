@@ -94,8 +94,9 @@ void mnuEditUndo_Click(DocumentContext& ctx) {
     ctx.form.setCursor(Qt::WaitCursor);
     ctx.Canvas.setMousePointer(PointerHourglass);
 
-    const Picture snapshot = ctx.snapshot.read();
-    if (!snapshot.isNull()) ctx.Canvas.setPicture(snapshot);
+    // From memory: the copy there is always this window's last snapshot, whatever another
+    // editor started in the same folder wrote to the file since.
+    ctx.snapshot.restore(ctx.Canvas);
     ctx.undo.setEnabled(false);
 
     // Put back what was there, so an armed text tool stays armed.

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace bv {
 
@@ -92,15 +93,32 @@ void PictureBox::Cls() { rebuildImage(); }
 void PictureBox::rebuildImage() {
     const int w = std::max(ScaleWidth(), picture_.width());
     const int h = std::max(ScaleHeight(), picture_.height());
-    surface_ = Surface(w, h, backColor_);
     extent_ = QSize(w, h);
-    if (!picture_.isNull()) {
-        QPainter p(&surface_.image());
-        // Transparent parts of a picture (icons) show the background.
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(0, 0, picture_.image());
+    const QImage& pic = picture_.image();
+    // An opaque picture that covers the whole surface is copied once, with no fill under it.
+    const bool covers = !picture_.isNull() && !picture_.hasAlpha() && pic.size() == extent_;
+    QImage& img = surface_.image();
+    if (img.size() != extent_ || !img.isDetached()) {
+        // Let go of the old pixels before taking new ones, and keep a buffer of the same size:
+        // fresh memory is slow to touch the first time.
+        img = QImage();
+        img = QImage(w, h, QImage::Format_RGB32);
+    }
+    if (covers) {
+        const qsizetype row = qsizetype(w) * 4;
+        for (int y = 0; y < h; ++y) std::memcpy(img.scanLine(y), pic.constScanLine(y), size_t(row));
+    } else {
+        img.fill(toQRgb(backColor_));
+        if (!picture_.isNull()) {
+            QPainter p(&img);
+            // Transparent parts of a picture (icons) show the background.
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(0, 0, pic);
+        }
     }
     surface_.markAllDirty();
+    // All of the box is repainted here, so the next Refresh shows only what is drawn after.
+    surface_.forgetDirty();
     update();
 }
 
@@ -128,7 +146,11 @@ void PictureBox::growImage() const {
     if (w != surface_.width() || h != surface_.height()) surface_.resize(w, h, backColor_);
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { growImage(); }
+void PictureBox::resizeEvent(QResizeEvent*) {
+    growImage();
+    // A resized box is repainted whole by the window system.
+    surface_.forgetDirty();
+}
 
 void PictureBox::reserveSurface(int w, int h) {
     growImage();

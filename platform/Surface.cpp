@@ -10,6 +10,27 @@ Surface::Surface(int width, int height, Color fill)
     markAllDirty();
 }
 
+void Surface::markDirty(const QRect& r) {
+    const QRect c = r.intersected(image_.rect());
+    if (c.isEmpty()) return;
+    dirty_ |= c;
+    if (changedAll_) return;
+    changed_ += c;
+    // A long drag adds many rectangles; past a few hundred their bounding box is cheaper to
+    // keep than the exact outline.
+    if (changed_.rectCount() > 256) changed_ = changed_.boundingRect();
+}
+
+SurfaceChanges Surface::takeChanges() {
+    SurfaceChanges c;
+    c.all = changedAll_ || image_.constBits() != lookedAt_;
+    if (!c.all) c.region = changed_;
+    changed_ = QRegion();
+    changedAll_ = false;
+    lookedAt_ = image_.constBits();
+    return c;
+}
+
 Color Surface::pixel(int x, int y) const { return fromQRgb(scanLine(y)[x]); }
 
 void Surface::setPixel(int x, int y, Color c) {

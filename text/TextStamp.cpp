@@ -26,7 +26,7 @@ void StampText(TextContext& ctx) {
         drawRichText(*ctx.RichTextBox1.document(), ctx.pbTempText.hDC(), w, h);
         ctx.pbTempText.Refresh();
 
-        ctx.snapshot.write(ctx.Canvas.image());
+        ctx.snapshot.write(ctx.Canvas);
         const qint16 x = qint16(ctx.TextX + kTextOffsetX), y = qint16(ctx.TextY + kTextOffsetY);
         TransparentBlt(ctx.Canvas.hDC(), x, y, w, h, ctx.pbTempText.hDC(), 0, 0, w, h, kWhite);
         ctx.Canvas.Refresh();

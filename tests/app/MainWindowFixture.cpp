@@ -36,6 +36,8 @@ void MainWindowTest::SetUp() {
     failOnTextDialog();
     w = std::make_unique<bv::frmMain>(dialogs);
     w->Load();
+    // The start-up snapshot is on disk before the test looks.
+    w->snapshot.waitForWrites();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 }
@@ -71,6 +73,7 @@ void MainWindowTest::clickPalette(const QString& control, QPoint at) {
 }
 
 QImage MainWindowTest::snapshotImage() {
+    w->snapshot.waitForWrites();
     bv::PictureResult r = bv::LoadPicture(w->snapshot.filePath());
     return r.ok() ? r.picture.image().convertToFormat(QImage::Format_RGB32) : QImage();
 }

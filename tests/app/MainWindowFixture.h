@@ -32,7 +32,7 @@ protected:
     QImage canvasImage() { return w->Canvas->hDC().image().copy(); }
     // Clicks a palette box of the current page at a point inside it (box coordinates).
     void clickPalette(const QString& control, QPoint at = QPoint(3, 3));
-    // The snapshot file's picture (RGB32), null when missing.
+    // The snapshot file's picture (RGB32), null when missing; waits for the writes under way.
     QImage snapshotImage();
     // From now on every Insert Text dialog is closed by its close box at once, unanswered.
     // Without this, a dialog the test did not ask for fails it.

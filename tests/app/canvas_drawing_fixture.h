@@ -57,8 +57,14 @@ protected:
     bool undoOn() { return w->toolbarButtons[6]->isEnabled() && w->menuItems.value(QStringLiteral("mnuEditUndo"))->isEnabled(); }
     bool undoOff() { return !w->toolbarButtons[6]->isEnabled() && !w->menuItems.value(QStringLiteral("mnuEditUndo"))->isEnabled(); }
     // Removes the snapshot file, so that a test sees whether the next step writes one.
-    void forgetSnapshot() { QFile::remove(w->snapshot.filePath()); }
-    bool snapshotWritten() { return QFile::exists(w->snapshot.filePath()); }
+    void forgetSnapshot() {
+        w->snapshot.waitForWrites();
+        QFile::remove(w->snapshot.filePath());
+    }
+    bool snapshotWritten() {
+        w->snapshot.waitForWrites();
+        return QFile::exists(w->snapshot.filePath());
+    }
     // Clicks `mode` times on the mode button: 0 Tile, 1 Wall, 2 Door.
     void enterMode(int mode) {
         for (int i = 0; i < mode; ++i) QTest::mouseClick(w->WallButton, Qt::LeftButton);

@@ -102,7 +102,11 @@ protected:
         }
         QApplication::processEvents();
     }
-    QString snapshotFile() { return w->snapshot.filePath(); }
+    // The snapshot file, once the writes under way are done.
+    QString snapshotFile() {
+        w->snapshot.waitForWrites();
+        return w->snapshot.filePath();
+    }
 };
 
 class ClosingCases : public Closing, public ::testing::WithParamInterface<std::tuple<CloseCase, CloseRoute>> {};

@@ -128,6 +128,11 @@ protected:
         w->setWindowTitle(QStringLiteral("Brimvault"));
     }
     const bvtest::Seen& lastDialog() { return dialogs.seen().back(); }
+    // The snapshot file's bytes, once the writes under way are done.
+    QByteArray snapshotBytes() {
+        w->snapshot.waitForWrites();
+        return readFile(w->snapshot.filePath());
+    }
 };
 
 }  // namespace docs

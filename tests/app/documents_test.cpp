@@ -264,7 +264,7 @@ TEST_P(OpenRefused, LeavesTheMapItsFileAndTheCaption) {
     docs::drawMarks(surface());
     click(1, 5, 5);
     const bool undoOn = w->toolbarButtons[6]->isEnabled();
-    const QByteArray snapshotBytes = docs::readFile(w->snapshot.filePath());
+    const QByteArray snapshotBefore = snapshotBytes();
     const DocState before = state();
 
     const QString bad = here(QStringLiteral("picked/bad.bmp"));
@@ -278,7 +278,7 @@ TEST_P(OpenRefused, LeavesTheMapItsFileAndTheCaption) {
     EXPECT_EQ(lastDialog().title, QStringLiteral("Brimvlt"));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(w->toolbarButtons[6]->isEnabled(), undoOn);
-    EXPECT_EQ(docs::readFile(w->snapshot.filePath()), snapshotBytes);
+    EXPECT_EQ(snapshotBytes(), snapshotBefore);
 
     // Save still writes the map's own file, and the picked file stays as it was.
     dialogs.expectMessage(QStringLiteral("Map saved as ") + good, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));
@@ -363,14 +363,14 @@ TEST_F(Documents, OpenTakesAnyPictureWhateverItsExtension) {
     photo.fill(qRgb(250, 250, 250));
     const QString path = here(QStringLiteral("scan.map"));
     ASSERT_TRUE(photo.save(path, "JPEG", 100));
-    const QByteArray snapshotBytes = docs::readFile(w->snapshot.filePath());
+    const QByteArray snapshotBefore = snapshotBytes();
     openMap(path);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Brimvault - scan.map"));
     EXPECT_TRUE(w->HasFileName);
     const QImage shown = canvasImage();
     EXPECT_NEAR(qRed(shown.pixel(60, 40)), 250, 3);
     // Open writes no snapshot and leaves Undo as it was.
-    EXPECT_EQ(docs::readFile(w->snapshot.filePath()), snapshotBytes);
+    EXPECT_EQ(snapshotBytes(), snapshotBefore);
     EXPECT_FALSE(w->toolbarButtons[6]->isEnabled());
 
     dialogs.expectMessage(QStringLiteral("Map saved as ") + path, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));

@@ -41,7 +41,7 @@ TEST_P(UndoRoutes, TakesBackOnlyTheLastStampAndSwitchesThePairOff) {
     stamp(2, 25, 5);
     const QImage beforeThird = canvasImage();
     stamp(3, 5, 5);  // over the first
-    const QByteArray snapshotBytes = docs::readFile(w->snapshot.filePath());
+    const QByteArray snapshotBefore = snapshotBytes();
     const DocState before = state();
     const Picture selected = w->Picture1->picture();
     const QImage blank = w->pbclear->hDC().image().copy();
@@ -61,7 +61,7 @@ TEST_P(UndoRoutes, TakesBackOnlyTheLastStampAndSwitchesThePairOff) {
     EXPECT_EQ(w->pbclear->hDC().image(), blank);
     EXPECT_TRUE(w->Picture1->picture().sameObject(selected));
     EXPECT_EQ(w->lbMode->text(), QStringLiteral("Tile"));
-    EXPECT_EQ(docs::readFile(w->snapshot.filePath()), snapshotBytes);
+    EXPECT_EQ(snapshotBytes(), snapshotBefore);
 
     // Switched off, neither the menu item nor the button nor Ctrl+Z does anything.
     FillBox(surface(), 300, 300, 339, 339, RGB(1, 2, 3));
@@ -127,6 +127,7 @@ TEST_P(UndoWithoutTheFile, UsesTheCopyInMemory) {
     stamp(8, 5, 5);
     const QImage beforeLast = canvasImage();
     stamp(9, 5, 5);
+    w->snapshot.waitForWrites();
     GetParam().damage(w->snapshot.filePath());
     undo();
     EXPECT_EQ(canvasImage(), beforeLast);

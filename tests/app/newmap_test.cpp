@@ -1,6 +1,8 @@
 // File > New: background colour and grid lines from the settings file.
 #include "MainWindowFixture.h"
+#include <QDir>
 #include <QFile>
+#include "platform/PictureFiles.h"
 
 using namespace bv;
 using bvtest::MainWindowTest;
@@ -101,4 +103,44 @@ TEST_F(MainWindowTest, BlankMapNarrowerThanACellGetsNoVerticalLine) {
         for (int x = 0; x < width; ++x) found += fromQRgb(w->pbclear->hDC().image().pixel(x, 5)) == kBlack;
         EXPECT_EQ(found, lines) << width;
     }
+}
+
+// Opening a picture larger than the canvas, then New: the map Save writes holds nothing of the
+// picture, every pixel is the background or a grid line, and growing the window shows none of
+// it either.
+TEST_F(MainWindowTest, NewAfterOpeningALargerPictureKeepsNothingOfIt) {
+    writeSettings("[Map]\r\nGrid=1\r\n[Color]\r\nCanvas=16777215\r\nGrid=12632256\r\n");
+    const QString opened = QDir::current().absoluteFilePath(QStringLiteral("large.bmp"));
+    QImage old(1000, 800, QImage::Format_RGB32);
+    old.fill(qRgb(10, 200, 30));
+    ASSERT_EQ(SavePicture(Picture(old), opened), QString());
+    dialogs.expectOpen(opened);
+    w->mnuFileOpen_Click();
+    ASSERT_EQ(w->Canvas->imageSize(), QSize(1000, 800));
+
+    dialogs.expectMessage(QStringLiteral("Are you sure?"), vbYesNoQuestion, vbYes, QStringLiteral("New map"));
+    w->mnuFileNew_Click();
+    const QString saved = QDir::current().absoluteFilePath(QStringLiteral("new.bmp"));
+    dialogs.expectSave(saved);
+    w->mnuFileSaveAs_Click();
+    ASSERT_FALSE(dialogs.pending());
+
+    const Color silver = 0xC0C0C0;
+    const auto onlyTheNewMap = [&](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool line = x % 20 == 19 || y % 20 == 19;
+                if (fromQRgb(img.pixel(x, y)) != (line ? silver : kWhite)) return testing::AssertionFailure() << x << "," << y;
+            }
+        return testing::AssertionSuccess();
+    };
+    const PictureResult file = LoadPicture(saved);
+    ASSERT_TRUE(file.ok());
+    EXPECT_TRUE(onlyTheNewMap(file.picture.image().convertToFormat(QImage::Format_RGB32)));
+
+    w->resize(w->width() + 500, w->height() + 400);
+    QApplication::processEvents();
+    ASSERT_GE(w->Canvas->ScaleWidth(), 1000);
+    const QImage grown = w->Canvas->image().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(onlyTheNewMap(grown.copy(0, 0, 1000, 800)));
 }

@@ -234,16 +234,22 @@ protected:
     }
 };
 
-}  // namespace
-
-TEST(PictureBox, RefreshRepaintsOnlyTheChangedRectangle) {
-    QWidget window;
+// A bordered 120 x 90 box in a shown window.
+CountingBox* shownBox(QWidget& window) {
     window.resize(200, 150);
     auto* box = new CountingBox(&window, QStringLiteral("Canvas"));
     box->setBorder(true);
     box->setGeometry(10, 10, 120, 90);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return box;
+}
+
+}  // namespace
+
+TEST(PictureBox, RefreshRepaintsOnlyTheChangedRectangle) {
+    QWidget window;
+    CountingBox* box = shownBox(window);
     box->Refresh();
     QApplication::processEvents();
     box->painted = QRegion();
@@ -623,4 +629,52 @@ TEST(TabStrip, ADoubleClickOnATabIsOneClick) {
         EXPECT_EQ(strip.SelectedIndex(), tab);
         EXPECT_EQ(clicks, before + 1);
     }
+}
+
+// After a new picture the box is repainted whole at once, so the next drawing's refresh repaints
+// that drawing alone; and an opaque picture covering the box shows exactly its pixels.
+TEST(PictureBox, AfterANewPictureTheNextRefreshRepaintsOnlyTheDrawing) {
+    QWidget window;
+    CountingBox* box = shownBox(window);
+    QImage pic(116, 86, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) pic.setPixel(x, y, qRgb(x * 2, y * 2, 77));
+    box->setPicture(Picture(pic));
+    QApplication::processEvents();
+    EXPECT_EQ(box->hDC().image(), pic);
+    box->painted = QRegion();
+    FillBox(box->hDC(), 3, 4, 6, 8, kInk);
+    box->Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(box->painted, QRegion(QRect(3 + 2, 4 + 2, 4, 5)));
+}
+
+// What changed since the last look: the rectangles drawn, and everything after the pixels were
+// replaced, resized or the picture rebuilt.
+TEST(Surface, TellsWhatChangedSinceTheLastLook) {
+    Surface s(100, 80, kWhite);
+    EXPECT_TRUE(s.takeChanges().all);  // a new surface: everything
+    SurfaceChanges none = s.takeChanges();
+    EXPECT_FALSE(none.all);
+    EXPECT_TRUE(none.region.isEmpty());
+
+    FillBox(s, 10, 10, 19, 19, kInk);
+    SetPixelV(s, 50, 60, kInk);
+    BitBlt(s, 90, 70, 20, 20, Surface(20, 20, kInk), 0, 0);  // clipped to the surface
+    SurfaceChanges some = s.takeChanges();
+    EXPECT_FALSE(some.all);
+    EXPECT_EQ(some.region, QRegion(10, 10, 10, 10) + QRegion(50, 60, 1, 1) + QRegion(90, 70, 10, 10));
+    EXPECT_TRUE(s.takeChanges().region.isEmpty());
+
+    s.image() = QImage(100, 80, QImage::Format_RGB32);  // replaced behind its back
+    EXPECT_TRUE(s.takeChanges().all);
+    s.resize(120, 80, kWhite);
+    EXPECT_TRUE(s.takeChanges().all);
+
+    // A long drag's many rectangles are kept as their bounding box.
+    for (int i = 0; i < 400; ++i) SetPixelV(s, (i * 7) % 120, (i * 13) % 80, kInk);
+    SurfaceChanges many = s.takeChanges();
+    EXPECT_FALSE(many.all);
+    EXPECT_LE(many.region.rectCount(), 256);
+    for (int i = 0; i < 400; ++i) EXPECT_TRUE(many.region.contains(QPoint((i * 7) % 120, (i * 13) % 80)));
 }

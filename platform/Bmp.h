@@ -35,7 +35,9 @@ qint64 bmp24FileSize(int w, int h);
 bool streamBmp24(const QImage& image, const std::function<bool(const char*, qsizetype)>& put);
 // Streams the file into an open file descriptor. 0 when every byte was written, otherwise the
 // errno of the write that failed (ENOSPC on a full disk), which file classes tend to lose.
-int writeBmp24(const QImage& image, int fd);
+// With `startWriteback` the system is asked to start writing every few megabytes to the disk
+// as they come, so that a flush at the end has less left to wait for.
+int writeBmp24(const QImage& image, int fd, bool startWriteback = false);
 // A palettised bitmap file (bits 1, 4 or 8) of an indexed image; the colour table is the
 // image's own (padded to 2^bits entries). Used by the asset generator.
 QByteArray encodeBmpIndexed(const QImage& indexed, int bits);

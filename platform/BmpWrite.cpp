@@ -2,6 +2,7 @@
 #include "Bmp.h"
 #include <QtEndian>
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -108,8 +109,9 @@ QByteArray encodeBmp24(const QImage& image) {
     return out;
 }
 
-int writeBmp24(const QImage& image, int fd) {
+int writeBmp24(const QImage& image, int fd, bool startWriteback) {
     int failure = 0;
+    off_t written = 0, handedOn = 0;
     const bool whole = streamBmp24(image, [&](const char* bytes, qsizetype n) {
         while (n > 0) {
             const ssize_t done = ::write(fd, bytes, size_t(n));
@@ -120,6 +122,14 @@ int writeBmp24(const QImage& image, int fd) {
             }
             bytes += done;
             n -= done;
+            written += done;
+        }
+        // The disk starts on what is written while the rest is encoded; only a hint, so a
+        // file system that does not take it loses nothing.
+        constexpr off_t kWritebackBytes = 8 << 20;
+        if (startWriteback && written - handedOn >= kWritebackBytes) {
+            ::sync_file_range(fd, handedOn, written - handedOn, SYNC_FILE_RANGE_WRITE);
+            handedOn = written;
         }
         return true;
     });

@@ -58,7 +58,7 @@ QString writeInPlace(const QImage& image, const QByteArray& target, SaveDurabili
         ::close(fd);
         return reason(room);
     }
-    int error = writeBmp24(image, fd);
+    int error = writeBmp24(image, fd, durability == SaveDurability::Durable);
     if (!error && ::ftruncate(fd, off_t(bytes)) != 0) error = errno;
     error = finish(fd, error, durability);
     if (error) return QStringLiteral("%1 (its folder lets no new file be made, so it was being written in place and may be incomplete)").arg(reason(error));
@@ -97,7 +97,7 @@ QString SavePicture(const Picture& picture, const QString& path, SaveDurability 
     }
     // The new file keeps the rights of the one it replaces.
     if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {}
-    int error = finish(fd, writeBmp24(picture.image(), fd), durability);
+    int error = finish(fd, writeBmp24(picture.image(), fd, durability == SaveDurability::Durable), durability);
     if (!error && ::rename(part.constData(), target.constData()) != 0) error = errno;
     if (error) {
         ::unlink(part.constData());

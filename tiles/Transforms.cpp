@@ -17,24 +17,41 @@ namespace {
 constexpr QRgb kOutside = toQRgb(CLR_INVALID);
 constexpr QRgb kOpaque = 0xFF000000u;
 
+#if defined(__SSE2__)
+// Four pixels stored; for a result far larger than the cache, past the cache where the place
+// allows it, so the store does not first read the memory it overwrites.
+inline void store4(QRgb* p, __m128i v, bool past) {
+    if (past && (reinterpret_cast<quintptr>(p) & 15) == 0) _mm_stream_si128(reinterpret_cast<__m128i*>(p), v);
+    else _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+#endif
+
+// Results of more than this many bytes are stored past the cache.
+constexpr qsizetype kLargeResult = 4 << 20;
+
 // One row copied forwards or backwards, every pixel made opaque as SetPixelV makes it.
-void copyRow(QRgb* d, const QRgb* s, int n, bool backwards) {
+void copyRow(QRgb* d, const QRgb* s, int n, bool backwards, bool past) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+    // The source is read forwards in both directions: memory fetched ahead serves rising
+    // addresses best.
     for (; i + 4 <= n; i += 4) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(backwards ? s + n - 4 - i : s + i));
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         if (backwards) v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(v, opaque));
+        store4(backwards ? d + n - 4 - i : d + i, _mm_or_si128(v, opaque), past);
     }
+#else
+    (void)past;
 #endif
-    for (; i < n; ++i) d[i] = (backwards ? s[n - 1 - i] : s[i]) | kOpaque;
+    for (; i < n; ++i) (backwards ? d[n - 1 - i] : d[i]) = s[i] | kOpaque;
 }
 
 // A flip row by row: result row y shows source row y mirrored (Flip Horizontal) or source row
 // h-1-y (Flip Vertical). Pixels the source surface does not have read as kOutside.
 void mirrorRows(const Surface& from, int w, int h, QImage& to, bool horizontal) {
     const int haveW = std::min(w, from.width());
+    const bool past = to.sizeInBytes() > kLargeResult;
     for (int y = 0; y < h; ++y) {
         QRgb* d = reinterpret_cast<QRgb*>(to.scanLine(y));
         const int sy = horizontal ? y : h - 1 - y;
@@ -43,9 +60,9 @@ void mirrorRows(const Surface& from, int w, int h, QImage& to, bool horizontal) 
         } else if (horizontal) {
             // Result column x shows source column w-1-x.
             std::fill(d, d + (w - haveW), kOutside);
-            copyRow(d + (w - haveW), from.scanLine(sy), haveW, true);
+            copyRow(d + (w - haveW), from.scanLine(sy), haveW, true, past);
         } else {
-            copyRow(d, from.scanLine(sy), haveW, false);
+            copyRow(d, from.scanLine(sy), haveW, false, past);
             std::fill(d + haveW, d + w, kOutside);
         }
     }
@@ -61,7 +78,7 @@ class Turn {
 public:
     Turn(const Surface& from, int w, int h, QImage& to)
         : src_(from.image().constBits()), srcStride_(from.image().bytesPerLine()), dst_(to.bits()),
-          dstStride_(to.bytesPerLine()), w_(w), h_(h) {}
+          dstStride_(to.bytesPerLine()), w_(w), h_(h), past_(to.sizeInBytes() > kLargeResult) {}
 
     void run(int haveW, int haveH) {
         // The result pixels whose source lies on the surface form one rectangle; the rest
@@ -108,8 +125,7 @@ private:
                 const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
                 const __m128i c[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1), _mm_unpacklo_epi64(t2, t3),
                                       _mm_unpackhi_epi64(t2, t3)};
-                for (int j = 0; j < 4; ++j)
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row(right_ ? y + j : y + 3 - j) + x), _mm_or_si128(c[j], opaque));
+                for (int j = 0; j < 4; ++j) store4(row(right_ ? y + j : y + 3 - j) + x, _mm_or_si128(c[j], opaque), past_);
             }
         }
 #endif
@@ -131,6 +147,7 @@ private:
     uchar* dst_;
     qsizetype dstStride_;
     int w_, h_;
+    bool past_;
 };
 
 bool isFlip(Transform t) { return t == Transform::FlipHorizontal || t == Transform::FlipVertical; }
@@ -146,6 +163,9 @@ QImage transformedTile(const Surface& from, int w, int h, Transform t) {
     if (flip) mirrorRows(from, w, h, to, t == Transform::FlipHorizontal);
     else if (t == Transform::RotateRight) Turn<true>(from, w, h, to).run(from.width(), from.height());
     else Turn<false>(from, w, h, to).run(from.width(), from.height());
+#if defined(__SSE2__)
+    _mm_sfence();  // the stores past the cache are seen before the picture is used
+#endif
     return to;
 }
 

@@ -204,18 +204,18 @@ void frmMain::createControls() {
 
     modeCtx_ = std::make_unique<ModeContext>(ModeContext{mode, *lbMode, *WallButton, pbTilemode->picture(), pbWallmode->picture(),
                                                          pbDoormode->picture(), *Shape1, status, [this] { return tileSetIndex(); }});
-    selectCtx_ = std::make_unique<SelectContext>(SelectContext{*Label2, *Picture1, *Shape1, *modeCtx_, status, *Label5, *Canvas});
+    selectCtx_ = std::make_unique<SelectContext>(SelectContext{*Label2, *Picture1, *Shape1, *modeCtx_, status, *Label5, *Canvas, customPreview});
     canvasCtx_ = std::make_unique<CanvasContext>(CanvasContext{
         *Canvas, *Shape1, *Picture1, *Custom, *pbclear, mode, snapshot, undo, [this] { return tileSetIndex(); },
         [this](const SegmentRow& row) { return segmentBoxes.value(QString::fromLatin1(row.control), nullptr); },
         [this] { StampText(); }, TextX, TextY});
     tileSetCtx_ = std::make_unique<TileSetControls>(TileSetControls{
         *TileSetSelector, *TabStrip1, *TabStrip2, *TabStrip3, *TabStrip4, Frame1, Frame3, Frame4, *Frame2, *Frame5,
-        CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, [this] { File1->Refresh(); }});
+        CurFrame1, CurFrame3, CurFrame4, *Custom, *Picture1, customPreview, [this] { File1->Refresh(); }});
     customTileCtx_ = std::make_unique<CustomTileContext>(CustomTileContext{
-        *File1, *Custom, *Picture1, *Label2, *Label5, *Shape1, *modeCtx_, status, *Canvas, dialogs_, this});
+        *File1, *Custom, *Picture1, *Label2, *Label5, *Shape1, *modeCtx_, status, *Canvas, dialogs_, this, customPreview});
     transformCtx_ = std::make_unique<TransformContext>(TransformContext{
-        *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }});
+        *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }, customPreview});
     textCtx_ = std::make_unique<TextContext>(
         TextContext{*this, dialogs_, textState, *RichTextBox1, *pbTempText, *Canvas, snapshot, TextX, TextY});
     newMapCtx_ = std::make_unique<NewMapContext>(NewMapContext{*this, *Canvas, *pbclear, dialogs_, HasFileName, HasGrid, settings});
@@ -444,7 +444,7 @@ void frmMain::Form_Initialize() {
     HasFileName = false;
     undo.attach(toolbarButtons[6], menuItems.value(QStringLiteral("mnuEditUndo")));
     // The custom-tiles browser's folder comes from the settings in the start-up folder.
-    File1->setPath(GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString()));
+    bv::showStartFolder(*Dir1, *File1, GetINIFileString(QStringLiteral("Custom"), QStringLiteral("Dir"), QString()));
 }
 
 void frmMain::Load() { Form_Load(); }

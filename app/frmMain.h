@@ -105,6 +105,7 @@ public:
     StatusText status;
     UndoSnapshot snapshot;
     UndoAvailability undo;
+    CustomPreview customPreview;  // Picture1 shows a preview of the custom tile, not its own picture
 
     // ---- Event handlers ----
     void Form_Initialize();

@@ -42,9 +42,10 @@ struct Boxes {
     bv::PictureButton* WallButton = new bv::PictureButton(&form);
     bv::EditMode mode;
     bv::StatusText status;
+    bv::CustomPreview preview;
     bv::ModeContext modeCtx{mode, *lbMode, *WallButton, {}, {}, {}, *Shape1, status, [] { return bv::kCustomTileSet; }};
     bv::TransformContext ctx{*Picture1, *Picture2, *Custom, *Custom2, *Shape1, modeCtx, *Label2, status,
-                             [] { return bv::kCustomTileSet; }};
+                             [] { return bv::kCustomTileSet; }, preview};
 
     Boxes() {
         for (bv::PictureBox* b : {Picture2, Custom, Custom2}) b->setVisible(false);

@@ -4,8 +4,6 @@
 #include "Bmp.h"
 #include "BmpRle.h"
 #include "PictureFiles.h"
-#include <QBuffer>
-#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
@@ -73,7 +71,9 @@ BmpDecodeResult fail(BmpFailure f, const QString& detail = {}, long long w = 0, 
     case BmpFailure::Unsupported:
         r.error = QStringLiteral("The bitmap uses a kind of bitmap this program cannot read (%1).").arg(detail);
         break;
-    case BmpFailure::TooLarge: r.error = QStringLiteral("The bitmap is too large (%1 x %2 pixels).").arg(w).arg(h); break;
+    case BmpFailure::TooLarge:
+        r.error = QStringLiteral("The bitmap is too large (%1 x %2 pixels; %3).").arg(w).arg(h).arg(pictureLimitText());
+        break;
     case BmpFailure::OutOfMemory:
         r.error = QStringLiteral("There is not enough memory for the bitmap (%1 x %2 pixels).").arg(w).arg(h);
         break;
@@ -169,23 +169,24 @@ void decodeRows(const uchar* data, qsizetype stride, const Header& h, const QRgb
     }
 }
 
-// A JPEG or PNG stored whole inside the bitmap file (meant for printers, but valid).
-BmpDecodeResult decodeEmbedded(const QByteArray& bytes, qsizetype offset, const Header& h) {
+// A JPEG or PNG stored whole inside the bitmap file (meant for printers, but valid). The header's
+// size has passed the limit; the embedded picture must claim the same size before it is decoded.
+BmpDecodeResult decodeEmbedded(const QByteArray& bytes, qsizetype offset, const Header& h, long long maxPixels) {
     qsizetype length = bytes.size() - offset;
     if (h.imageBytes && h.imageBytes <= quint64(length)) length = h.imageBytes;
-    QByteArray inner = bytes.mid(offset, length);
-    QBuffer buffer(&inner);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, h.compression == kPng ? "png" : "jpeg");
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() != h.width || size.height() != h.height))
+    // No more pixels than the header claims: a larger embedded picture is refused undecoded.
+    QtDecodeResult inner = decodeWithQt(QByteArray::fromRawData(bytes.constData() + offset, length), h.compression == kPng ? "png" : "jpeg",
+                                        std::min(maxPixels, h.width * h.height));
+    const bool sizeKnown = inner.status == QtDecodeResult::Status::Ok || inner.status == QtDecodeResult::Status::TooLarge;
+    const long long w = inner.status == QtDecodeResult::Status::Ok ? inner.image.width() : inner.width;
+    const long long ht = inner.status == QtDecodeResult::Status::Ok ? inner.image.height() : inner.height;
+    if (sizeKnown && (w != h.width || ht != h.height))
         return fail(BmpFailure::Corrupt, QStringLiteral("the embedded picture has another size than the header"));
-    QImage img = reader.read();
-    if (img.isNull()) return fail(BmpFailure::Corrupt, QStringLiteral("the embedded picture cannot be read"));
-    if (img.width() != h.width || img.height() != h.height)
-        return fail(BmpFailure::Corrupt, QStringLiteral("the embedded picture has another size than the header"));
+    if (inner.status == QtDecodeResult::Status::TooLarge) return fail(BmpFailure::TooLarge, {}, w, ht);
+    if (inner.status != QtDecodeResult::Status::Ok) return fail(BmpFailure::Corrupt, QStringLiteral("the embedded picture cannot be read"));
     BmpDecodeResult r;
-    r.image = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    r.image = std::move(inner.image);
+    r.image.convertTo(r.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return r;
 }
 
@@ -294,7 +295,7 @@ BmpDecodeResult decodeBmp(const QByteArray& bytes, long long maxPixels) {
     const qsizetype dataStart = offBits >= paletteStart ? qsizetype(offBits) : paletteEnd;
     if (dataStart > n) return fail(BmpFailure::Truncated);
 
-    if (kind == Kind::Embedded) return decodeEmbedded(bytes, dataStart, h);
+    if (kind == Kind::Embedded) return decodeEmbedded(bytes, dataStart, h, maxPixels);
 
     const int w = int(h.width), ht = int(h.height);
     const qsizetype stride = ((qsizetype(w) * h.bits + 31) / 32) * 4;

@@ -149,7 +149,16 @@ QString DirList::entryPath(int r) const {
 
 void DirList::open(int r) {
     const QString p = entryPath(r);
-    if (!p.isEmpty()) setPath(p);
+    if (p.isEmpty()) return;
+    if (p == path_) reopen();
+    else setPath(p);
+}
+
+// The folder already shown, chosen again: the user expects what is in it now, so the list
+// re-reads it and tells the file list to do the same.
+void DirList::reopen() {
+    Refresh();
+    if (onChange) onChange();
 }
 
 void DirList::keyPressEvent(QKeyEvent* e) {

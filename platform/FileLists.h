@@ -1,6 +1,6 @@
 // The drive, folder and file lists of a file browser, as the window system's standard controls
 // behave: the folder list shows the current folder's ancestors and subfolders and opens an
-// entry on a double-click (or Enter); the file list shows one folder's files that match a
+// entry on a double-click (or Enter), which for the folder already shown reads it again; the file list shows one folder's files that match a
 // pattern list. A folder that is missing or cannot be read shows nothing, never an error.
 //
 // This system has no drive letters: the drive list offers the root "/" and the user's home
@@ -57,6 +57,7 @@ public:
     // The row of the current folder itself.
     int currentFolderRow() const { return currentRowOfPath_; }
 
+    // Raised when the folder changed, and when the user opens the folder already shown.
     std::function<void()> onChange;
 
 protected:
@@ -64,6 +65,7 @@ protected:
 
 private:
     void open(int row);
+    void reopen();
     QString path_;
     int currentRowOfPath_ = -1;
 };

@@ -11,11 +11,13 @@ namespace bv {
 
 namespace metafile {
 
-Dib dibFromParts(const RecordBytes& header, const RecordBytes& bits, long long maxPixels) {
+Dib dibFromParts(const RecordBytes& header, const RecordBytes& bits, Dc& dc, long long maxPixels) {
     Dib dib;
     if (header.n < 12) return dib;
     const quint32 size = header.u32(0);
     dib.bottomUp = size == 12 ? true : header.i32(8) > 0;
+    const long long width = size == 12 ? header.u16(4) : header.i32(4), height = size == 12 ? header.u16(6) : header.i32(8);
+    if (!dc.mayDecodeBitmap(width, height, maxPixels)) return dib;
     QByteArray file(14, '\0');
     file[0] = 'B';
     file[1] = 'M';
@@ -27,7 +29,7 @@ Dib dibFromParts(const RecordBytes& header, const RecordBytes& bits, long long m
     return dib;
 }
 
-Dib packedDib(const RecordBytes& dib, long long maxPixels) {
+Dib packedDib(const RecordBytes& dib, Dc& dc, long long maxPixels) {
     const quint32 size = dib.u32(0);
     qsizetype tableBytes = 0;
     if (size == 12) {
@@ -43,7 +45,7 @@ Dib packedDib(const RecordBytes& dib, long long maxPixels) {
     }
     const qsizetype headerBytes = qsizetype(size) + tableBytes;
     if (!dib.has(0, headerBytes)) return {};
-    return dibFromParts(dib.sub(0, headerBytes), dib.sub(headerBytes, dib.n - headerBytes), maxPixels);
+    return dibFromParts(dib.sub(0, headerBytes), dib.sub(headerBytes, dib.n - headerBytes), dc, maxPixels);
 }
 
 QImage patternTile(const Dib& dib, qsizetype& pixelsLeft) {
@@ -186,7 +188,6 @@ MetafileRender renderMetafile(const QByteArray& bytes, long long maxPixels) {
         return out;
     }
     picture.fill(Qt::white);
-    int drawn = 0;
     {
         metafile::Dc dc(picture, l.deviceToPicture, !emf);
         if (emf) {
@@ -198,9 +199,16 @@ MetafileRender renderMetafile(const QByteArray& bytes, long long maxPixels) {
             dc.setViewportExt(QPointF(double(l.width), double(l.height)));
             metafile::playWmf(bytes, records, dc, maxPixels);
         }
-        drawn = dc.drawn();
+        out.drawn = dc.drawn();
+        out.leftOut = dc.leftOut();
+        out.bitmapsRefused = dc.bitmapsRefused();
     }
-    if (drawn == 0) {
+    if (out.drawn == 0 && out.leftOut > 0) {
+        out.problem = QStringLiteral("is %1 %2 that asks for more drawing than this program does for one picture.")
+                          .arg(emf ? QStringLiteral("an") : QStringLiteral("a"), kind);
+        return out;
+    }
+    if (out.drawn == 0) {
         out.problem = QStringLiteral("is an empty %1 (nothing in it draws).").arg(kind);
         return out;
     }

@@ -8,6 +8,9 @@
 // header has no physical size: its window extent is taken as pixels, scaled down so the longer
 // side is at most kMaxGuessedMetafileSide, or kDefaultMetafileSide square when it sets none.
 // A picture beyond the loader's limits is refused before anything is allocated for it.
+//
+// Drawing is bounded by an allowance charged for what each shape, text and bitmap really costs
+// to draw; once it is spent the rest of the file is left out and what was drawn is kept.
 #pragma once
 #include <QByteArray>
 #include <QImage>
@@ -46,6 +49,9 @@ struct MetafileRender {
     QString problem;    // why not, a phrase such as "is a damaged Windows metafile (…)"
     bool tooLarge = false;
     long long width = 0, height = 0;  // the size the file asks for, for tooLarge
+    // How the drawing allowance went: shapes drawn, shapes left out once it was spent, and
+    // embedded bitmaps refused before they were decoded (too large, or past the allowance).
+    int drawn = 0, leftOut = 0, bitmapsRefused = 0;
 };
 
 // Renders the metafile; pictures larger than the limits (or maxPixels) are refused unallocated.

@@ -4,11 +4,13 @@
 // coordinates are cut to a guard box, depths and tables are capped.
 #include "MetafileDc.h"
 #include "Metafile.h"
+#include "PictureFiles.h"
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bv::metafile {
 
@@ -17,11 +19,31 @@ namespace {
 constexpr size_t kMaxSavedStates = 1024;
 constexpr int kMaxClipRects = 4096;
 constexpr double kGuard = 100000;  // picture pixels beyond the edges that shapes may reach
+constexpr int kMaxExactlyCutElements = 64;
 constexpr double kMaxFontPixels = 4096;
-// How much painting one metafile may ask for, in pixels covered (each point, character or
-// source pixel counted too), so that a file of many huge shapes ends instead of hanging.
-constexpr double kWorkAllowance = 1 << 30;
-constexpr double kWorkPerPixel = 64;
+// How much painting one metafile may ask for, in units of about a nanosecond of drawing on
+// this kind of machine, so that a file of many costly shapes ends instead of hanging. Each shape
+// is charged for what the rasterizer really does with it: scan conversion grows with the square
+// of the edges crossing each row (far more steeply when antialiased), strokes wider than a
+// pixel are first turned into their outline, a thin line costs its length, text the area of its
+// glyphs, a bitmap its pixels (charged before it is decoded) and the area it covers.
+constexpr double kWorkAllowance = 400e6;
+constexpr double kCostPerPixel = 1;            // covering the picture, per pixel
+constexpr double kCostPerPatternPixel = 4;     // covering it with a hatch or a pattern
+constexpr double kCostPerEdgeRow = 2;          // an edge crossing a row
+constexpr double kCostPerCrossingSquared = 0.5;  // the crossings of a row, squared
+constexpr double kCostPerThinLinePixel = 20;
+constexpr double kCostPerAntialiasedLinePixel = 100;
+constexpr double kCostPerAntialiasedCrossingSquared = 300;
+constexpr double kCostPerAntialiasedPixel = 2;
+constexpr double kRasterOpFactor = 3;  // XOR and the like, against plain painting
+constexpr double kCostPerBitmapPixel = 2;      // decoding, per pixel of the bitmap
+constexpr double kCostPerStretchedPixel = 5;   // per pixel of the picture a bitmap covers
+constexpr double kCostPerGlyphPixel = 3;       // per pixel of a glyph's square
+constexpr double kCostPerGlyph = 8000;
+// Shapes beyond these are drawn without antialiasing, which costs a small fraction as much.
+constexpr double kMaxAntialiasedCrossingsSquared = 65536;
+constexpr double kMaxAntialiasedLinePixels = 100000;
 
 bool finite(const QTransform& t) {
     const double v[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
@@ -55,6 +77,68 @@ std::optional<MetaBrush> stockBrush(quint32 stock) {
     return std::nullopt;
 }
 
+// What scan conversion of a path's outline costs: over the picture's rows, the edges crossing
+// each row, summed plainly and squared. Curves count by their control polygons, which cross
+// the same rows as the curves.
+struct ScanCost {
+    double edgeRows = 0, crossingsSquared = 0;
+};
+
+ScanCost scanCost(const QPainterPath& path, int rows) {
+    ScanCost cost;
+    if (rows <= 0 || path.isEmpty()) return cost;
+    // Only the rows the path spans are counted, so that the count costs no more than it charges.
+    const QRectF bounds = path.controlPointRect();
+    if (!std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
+        cost.edgeRows = cost.crossingsSquared = std::numeric_limits<double>::infinity();
+        return cost;
+    }
+    const int firstRow = int(std::clamp(std::floor(bounds.top()), 0.0, double(rows - 1)));
+    const int endRow = int(std::clamp(std::ceil(bounds.bottom()) + 1, double(firstRow + 1), double(rows)));
+    std::vector<int> starts(size_t(endRow - firstRow) + 1, 0);
+    const auto edge = [&](QPointF a, QPointF b) {
+        const double top = std::clamp(std::min(a.y(), b.y()), double(firstRow), double(endRow));
+        const double bottom = std::clamp(std::max(a.y(), b.y()), double(firstRow), double(endRow));
+        const int first = std::min(int(top), endRow - 1), last = std::min(int(std::ceil(bottom)), endRow);
+        if (!(last > first)) return;
+        ++starts[size_t(first - firstRow)];
+        --starts[size_t(last - firstRow)];
+    };
+    QPointF figureStart, previous;
+    bool open = false;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+        if (e.isMoveTo()) {
+            if (open) edge(previous, figureStart);
+            figureStart = p;
+            open = true;
+        } else {
+            edge(previous, p);
+        }
+        previous = p;
+    }
+    if (open) edge(previous, figureStart);
+    double crossing = 0;
+    for (size_t row = 0; row + 1 < starts.size(); ++row) {
+        crossing += starts[row];
+        cost.edgeRows += crossing;
+        cost.crossingsSquared += crossing * crossing;
+    }
+    return cost;
+}
+
+// The length of a path's control polygon, in picture pixels.
+double pathLength(const QPainterPath& path) {
+    double length = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element a = path.elementAt(i - 1), b = path.elementAt(i);
+        if (!b.isMoveTo()) length += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return std::isfinite(length) ? length : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 Dc::Dc(QImage& picture, const QTransform& deviceToPicture, bool windowMapsToPicture)
@@ -62,7 +146,7 @@ Dc::Dc(QImage& picture, const QTransform& deviceToPicture, bool windowMapsToPict
       painter_(&picture),
       deviceToPicture_(deviceToPicture),
       windowMapsToPicture_(windowMapsToPicture),
-      workLeft_(kWorkAllowance + kWorkPerPixel * double(picture.width()) * picture.height()) {}
+      workLeft_(kWorkAllowance) {}
 
 Dc::~Dc() { painter_.end(); }
 
@@ -73,15 +157,48 @@ void Dc::setDeviceResolution(double xPerMm, double yPerMm) {
     }
 }
 
-bool Dc::spend(const QRectF& area, qsizetype items) {
-    const QRectF covered = area.normalized().intersected(QRectF(picture_.rect()));
-    const double cost = 1 + covered.width() * covered.height() + 64.0 * items;
+bool Dc::spend(double cost) {
     if (!(cost <= workLeft_)) {
         workLeft_ = 0;
         return false;
     }
     workLeft_ -= cost;
     return true;
+}
+
+bool Dc::spendOrLeaveOut(double cost) {
+    if (spend(cost)) return true;
+    ++leftOut_;
+    return false;
+}
+
+double Dc::coveredPixels(const QRectF& area) const {
+    const QRectF covered = area.normalized().intersected(QRectF(picture_.rect()));
+    return covered.isEmpty() ? 0 : covered.width() * covered.height();
+}
+
+Dc::Cost Dc::fillCost(const QPainterPath& outline, double perPixel) const {
+    const ScanCost scan = scanCost(outline, picture_.height());
+    const bool smooth = scan.crossingsSquared <= kMaxAntialiasedCrossingsSquared;
+    const double area = (smooth ? std::max(perPixel, kCostPerAntialiasedPixel) : perPixel) *
+                        coveredPixels(outline.controlPointRect().adjusted(-2, -2, 2, 2));
+    return {1 + area + kCostPerEdgeRow * scan.edgeRows +
+                (smooth ? kCostPerAntialiasedCrossingSquared : kCostPerCrossingSquared) * scan.crossingsSquared,
+            smooth};
+}
+
+Dc::Cost Dc::strokeCost(const QPainterPath& device, const QPen& pen) const {
+    const double length = pathLength(device);
+    if (pen.widthF() <= 1) {
+        // Thin lines are drawn pixel by pixel along their length.
+        const bool smooth = length <= kMaxAntialiasedLinePixels;
+        return {1 + length * (smooth ? kCostPerAntialiasedLinePixel : kCostPerThinLinePixel), smooth};
+    }
+    // A wide pen is filled as its outline; a long path under a wide pen is refused on its
+    // length and width before the outline is made.
+    const double least = length * pen.widthF() * 1e-3;
+    if (!(least <= workLeft_)) return {least, false};
+    return fillCost(QPainterPathStroker(pen).createStroke(device), kCostPerPixel);
 }
 
 // ---- mapping ----
@@ -173,20 +290,27 @@ void Dc::restore(int n) {
 
 bool Dc::putObject(quint32 index, const GdiObject& object) {
     if (index >= quint32(kMaxMetafileObjects)) return false;
-    if (index >= objects_.size()) objects_.resize(index + 1);
+    if (index >= objects_.size()) {
+        for (size_t slot = objects_.size(); slot < index; ++slot) freeSlots_.push(quint32(slot));
+        objects_.resize(index + 1);
+    }
     objects_[index] = object;
+    if (object.kind == GdiObject::Empty) freeSlots_.push(index);
     return true;
 }
 
-bool Dc::addObject(const GdiObject& object) {
-    const auto free = std::find_if(objects_.begin(), objects_.end(), [](const GdiObject& o) { return o.kind == GdiObject::Empty; });
-    if (free != objects_.end()) {
-        *free = object;
-        return true;
+std::optional<quint32> Dc::addObject(const GdiObject& object) {
+    while (!freeSlots_.empty()) {
+        const quint32 slot = freeSlots_.top();
+        freeSlots_.pop();
+        if (slot < objects_.size() && objects_[slot].kind == GdiObject::Empty) {
+            objects_[slot] = object;
+            return slot;
+        }
     }
-    if (objects_.size() >= size_t(kMaxMetafileObjects)) return false;
+    if (objects_.size() >= size_t(kMaxMetafileObjects)) return std::nullopt;
     objects_.push_back(object);
-    return true;
+    return quint32(objects_.size() - 1);
 }
 
 void Dc::selectObject(quint32 index) {
@@ -210,7 +334,21 @@ void Dc::selectStockObject(quint32 stock) {
 }
 
 void Dc::deleteObject(quint32 index) {
-    if (index < objects_.size()) objects_[index] = GdiObject{};
+    if (index >= objects_.size() || objects_[index].kind == GdiObject::Empty) return;
+    objects_[index] = GdiObject{};
+    freeSlots_.push(index);
+}
+
+bool Dc::mayDecodeBitmap(long long width, long long height, long long maxPixels) {
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width == 0 || height == 0) return true;  // the decoder refuses it at once
+    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > std::min(maxPixels, kMaxPicturePixels) ||
+        !spend(kCostPerBitmapPixel * double(width) * double(height))) {
+        ++bitmapsRefused_;
+        return false;
+    }
+    return true;
 }
 
 std::optional<MetaBrush> Dc::brushObject(quint32 index) const {
@@ -286,35 +424,58 @@ void Dc::paintDevicePath(const QPainterPath& shape, bool fill, bool stroke, cons
         return;
     }
     if (rop2Skips() || shape.isEmpty()) return;
+    if (workLeft_ <= 0) {
+        ++leftOut_;
+        return;
+    }
     QPainterPath device = shape;
     const QRectF bounds = device.controlPointRect();
     if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.top()) || !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return;
     const QRectF guard = QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard);
     if (!guard.contains(bounds)) {
-        QPainterPath box;
-        box.addRect(guard);
-        device = device.intersected(box);
+        if (device.elementCount() <= kMaxExactlyCutElements) {
+            QPainterPath box;
+            box.addRect(guard);
+            device = device.intersected(box);
+        } else {
+            // Cutting a long path exactly costs the square of its length: its far points are
+            // pulled in to the guard box instead, which changes nothing near the picture but
+            // the direction of lines that run out to them.
+            for (int i = 0; i < device.elementCount(); ++i) {
+                const QPainterPath::Element e = device.elementAt(i);
+                device.setElementPositionAt(i, std::clamp(e.x, guard.left(), guard.right()), std::clamp(e.y, guard.top(), guard.bottom()));
+            }
+        }
     }
     device.setFillRule(s_.winding ? Qt::WindingFill : Qt::OddEvenFill);
-    if (!spend(device.controlPointRect().adjusted(-2, -2, 2, 2), device.elementCount())) return;
     prepare();
+    const bool mayAntialias = painter_.testRenderHint(QPainter::Antialiasing);
     const MetaBrush& brush = brushOverride ? *brushOverride : s_.brush;
-    if (fill && brush.style != 1) {
+    const bool filled = fill && brush.style != 1;
+    const QPen pen = stroke ? qpen() : QPen(Qt::NoPen);
+    const bool stroked = pen.style() != Qt::NoPen;
+    if (!filled && !stroked) return;
+    // The fill and the outline are paid for together: the shape is drawn whole or left out.
+    const double perPixel = (brush.style == 0 ? kCostPerPixel : kCostPerPatternPixel) *
+                            (painter_.compositionMode() == QPainter::CompositionMode_SourceOver ? 1 : kRasterOpFactor);
+    const Cost filling = filled ? fillCost(device, perPixel) : Cost{0, true};
+    const Cost stroking = stroked && filling.cost <= workLeft_ ? strokeCost(device, pen) : Cost{0, true};
+    if (!spendOrLeaveOut(filling.cost + stroking.cost)) return;
+    if (filled) {
+        painter_.setRenderHint(QPainter::Antialiasing, mayAntialias && filling.smooth);
         if (brush.style == 2 && s_.bkOpaque) painter_.fillPath(device, toQColor(s_.bkColor));
         painter_.fillPath(device, qbrush(brush));
     }
-    if (stroke) {
-        const QPen pen = qpen();
-        if (pen.style() != Qt::NoPen) {
-            if (pen.style() != Qt::SolidLine && s_.bkOpaque) {
-                QPen gaps = pen;
-                gaps.setStyle(Qt::SolidLine);
-                gaps.setColor(toQColor(s_.bkColor));
-                painter_.strokePath(device, gaps);
-            }
-            painter_.strokePath(device, pen);
+    if (stroked) {
+        painter_.setRenderHint(QPainter::Antialiasing, mayAntialias && stroking.smooth);
+        if (pen.style() != Qt::SolidLine && s_.bkOpaque) {
+            QPen gaps = pen;
+            gaps.setStyle(Qt::SolidLine);
+            gaps.setColor(toQColor(s_.bkColor));
+            painter_.strokePath(device, gaps);
         }
+        painter_.strokePath(device, pen);
     }
     ++drawn_;
 }
@@ -488,7 +649,7 @@ void Dc::angleArc(QPointF centre, double radius, double startDegrees, double swe
 void Dc::setPixel(QPointF p, Color c) {
     if (!usable() || inPath_) return;
     const QPointF d = map(p);
-    if (!(d.x() >= 0 && d.y() >= 0 && d.x() < picture_.width() && d.y() < picture_.height()) || !spend({}, 1)) return;
+    if (!(d.x() >= 0 && d.y() >= 0 && d.x() < picture_.width() && d.y() < picture_.height()) || !spendOrLeaveOut(64)) return;
     prepare();
     painter_.fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), toQColor(c));
     ++drawn_;
@@ -532,17 +693,19 @@ void Dc::bitmap(QRectF dest, const QImage& image, QRectF source, quint32 rop) {
     const double left = flipX ? source.right() - inside.right() : inside.left() - source.left();
     const double top = flipY ? source.bottom() - inside.bottom() : inside.top() - source.top();
     const QRectF target(dest.left() + left * kx, dest.top() + top * ky, inside.width() * kx, inside.height() * ky);
-    QImage cut = image.copy(inside.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+    const QTransform t = toPicture();
+    const QRectF onPicture = t.mapRect(target);
+    if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(onPicture)) return;
+    const QRect part = inside.toAlignedRect();
+    if (!spendOrLeaveOut(1 + kCostPerStretchedPixel * coveredPixels(onPicture) + kCostPerPixel * double(part.width()) * part.height())) return;
+    // The whole bitmap is drawn as it is, without a copy.
+    QImage cut = (part == image.rect() ? image : image.copy(part)).convertToFormat(QImage::Format_RGB32);
     if (flipX || flipY) cut = cut.mirrored(flipX, flipY);
     if (rop == 0x00330008u) cut.invertPixels();
     const int rop2 = s_.rop2;
     s_.rop2 = 13;
     prepare(mode);
     s_.rop2 = rop2;
-    const QTransform t = toPicture();
-    const QRectF onPicture = t.mapRect(target);
-    if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(onPicture)) return;
-    if (!spend(onPicture, qsizetype(cut.width()) * cut.height() / 16)) return;
     painter_.setTransform(t);
     painter_.drawImage(target, cut);
     ++drawn_;
@@ -571,7 +734,7 @@ QFont Dc::qfont(double pixelHeight) const {
 }
 
 void Dc::text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 options, const QRectF* rect) {
-    if (!usable() || inPath_ || !spend(rect ? toPicture().mapRect(*rect) : QRectF(), s.size())) return;
+    if (!usable() || inPath_ || !spendOrLeaveOut(1 + kCostPerPixel * (rect ? coveredPixels(toPicture().mapRect(*rect)) : 0) + 64.0 * s.size())) return;
     const QTransform t = toPicture();
     prepare();
     if (rect && (options & 0x2)) {
@@ -607,16 +770,23 @@ void Dc::text(QPointF ref, const QString& s, const QVector<double>& dx, quint32 
     const double ox = (align & 6) == 6 ? -total / 2 : (align & 6) == 2 ? -total : 0;
     const double oy = (align & 24) == 24 ? 0 : (align & 8) ? -fm.descent() : fm.ascent();
     const QPointF at = t.map(origin);
-    if (!spend(QRectF(at.x() - total, at.y() - px, 2 * total, 2 * px), 0)) return;
+    // Each glyph is charged for its square; as many as the allowance pays for are drawn.
+    const double perGlyph = kCostPerGlyph + kCostPerGlyphPixel * px * px;
+    const qsizetype affordable = qsizetype(std::min(double(s.size()), std::floor(workLeft_ / perGlyph)));
+    if (!spendOrLeaveOut(1 + kCostPerPixel * coveredPixels(QRectF(at.x() - total, at.y() - px, 2 * total, 2 * px)) +
+                         perGlyph * double(affordable)))
+        return;
+    if (affordable < s.size()) spendOrLeaveOut(std::numeric_limits<double>::infinity());
+    if (affordable == 0) return;
     painter_.setTransform(QTransform().translate(at.x(), at.y()).rotate(-s_.font.escapement / 10));
     if (s_.bkOpaque) painter_.fillRect(QRectF(ox, oy - fm.ascent(), total, fm.ascent() + fm.descent()), toQColor(s_.bkColor));
     painter_.setFont(font);
     painter_.setPen(toQColor(s_.textColor));
     if (advances.isEmpty()) {
-        painter_.drawText(QPointF(ox, oy), s);
+        painter_.drawText(QPointF(ox, oy), s.left(affordable));
     } else {
         double x = ox;
-        for (qsizetype i = 0; i < s.size(); ++i) {
+        for (qsizetype i = 0; i < affordable; ++i) {
             painter_.drawText(QPointF(x, oy), QString(s[i]));
             x += advances[i];
         }
@@ -653,7 +823,7 @@ void Dc::gradientRect(QRectF rect, QColor from, QColor to, bool vertical) {
     logical.addRect(rect.normalized());
     const QPainterPath device = t.map(logical);
     if (!QRectF(picture_.rect()).adjusted(-kGuard, -kGuard, kGuard, kGuard).contains(device.controlPointRect())) return;
-    if (!spend(device.controlPointRect(), 1)) return;
+    if (!spendOrLeaveOut(1 + kCostPerStretchedPixel * coveredPixels(device.controlPointRect()))) return;
     prepare();
     painter_.fillPath(device, g);
     ++drawn_;
@@ -699,7 +869,7 @@ void Dc::strokeAndFillPath() {
 
 void Dc::selectClipPath(int mode) {
     inPath_ = false;
-    if (!path_.isEmpty()) combineClip(regionOf(path_.toFillPolygon(), s_.winding), mode);
+    if (!path_.isEmpty() && spendOrLeaveOut(fillCost(path_, kCostPerPixel).cost)) combineClip(regionOf(path_.toFillPolygon(), s_.winding), mode);
     path_ = QPainterPath();
 }
 

@@ -10,7 +10,9 @@
 #include <QRegion>
 #include <QTransform>
 #include <QVector>
+#include <functional>
 #include <optional>
+#include <queue>
 #include <vector>
 
 namespace bv::metafile {
@@ -72,7 +74,8 @@ public:
 
     // The object table. WMF records fill the lowest free slot; EMF records name their slot.
     bool putObject(quint32 index, const GdiObject& object);
-    bool addObject(const GdiObject& object);
+    // The slot the object took, or nullopt when the table is full.
+    std::optional<quint32> addObject(const GdiObject& object);
     void selectObject(quint32 index);
     void selectStockObject(quint32 stock);
     void deleteObject(quint32 index);
@@ -142,6 +145,16 @@ public:
 
     // How many drawing operations reached the picture (an empty metafile is refused).
     int drawn() const { return drawn_; }
+    // How many were left out because the drawing allowance was spent.
+    int leftOut() const { return leftOut_; }
+    // What is left of the drawing allowance.
+    double workLeft() const { return workLeft_; }
+
+    // Before a bitmap in a record is decoded: true when a bitmap of the size its header claims
+    // is within the picture limit and the allowance pays for decoding it (it is then charged).
+    bool mayDecodeBitmap(long long width, long long height, long long maxPixels);
+    // How many bitmaps were refused so, undecoded.
+    int bitmapsRefused() const { return bitmapsRefused_; }
 
 private:
     struct State {
@@ -174,9 +187,20 @@ private:
     void combineClip(const QRegion& r, int mode);
     void extendPath(QPointF logical);
     QFont qfont(double pixelHeight) const;
-    // Charges painting over `area` (picture pixels) and `items` points or characters to the
-    // allowance; false once it is spent, and the drawing is then left out.
-    bool spend(const QRectF& area, qsizetype items);
+    // Charges `cost` to the allowance; false once it is spent, and the drawing is then left out.
+    bool spend(double cost);
+    // As spend, counting what it refuses as left out.
+    bool spendOrLeaveOut(double cost);
+    // The pixels of the picture within `area`.
+    double coveredPixels(const QRectF& area) const;
+    // What filling an outline (picture pixels, at `perPixel` for the area it covers) or stroking
+    // a path costs, and whether it may be antialiased for that cost.
+    struct Cost {
+        double cost = 0;
+        bool smooth = true;
+    };
+    Cost fillCost(const QPainterPath& outline, double perPixel) const;
+    Cost strokeCost(const QPainterPath& device, const QPen& pen) const;
 
     QImage& picture_;
     QPainter painter_;
@@ -186,11 +210,16 @@ private:
     State s_;
     std::vector<State> saved_;
     std::vector<GdiObject> objects_;
+    // Slots emptied by deletion, lowest first; a slot filled again stays listed until it comes
+    // up, and is passed over then.
+    std::priority_queue<quint32, std::vector<quint32>, std::greater<quint32>> freeSlots_;
     QPainterPath path_;  // picture pixels
     bool inPath_ = false, figureOpen_ = false;
     int lostSaves_ = 0;  // saves beyond the depth we keep, so that restores still pair up
     qsizetype patternPixelsLeft_ = 4'000'000;
     int drawn_ = 0;
+    int leftOut_ = 0;
+    int bitmapsRefused_ = 0;
     double workLeft_;
 };
 

@@ -58,10 +58,10 @@ std::optional<QVector<QRectF>> regionAt(const RecordBytes& r, qsizetype o, quint
     return rects;
 }
 
-Dib dibAt(const RecordBytes& r, qsizetype fields, long long maxPixels) {
+Dib dibAt(const RecordBytes& r, qsizetype fields, Dc& dc, long long maxPixels) {
     const quint32 offBmi = r.u32(fields), cbBmi = r.u32(fields + 4), offBits = r.u32(fields + 8), cbBits = r.u32(fields + 12);
     if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits)) return {};
-    return dibFromParts(r.sub(offBmi, cbBmi), r.sub(offBits, cbBits), maxPixels);
+    return dibFromParts(r.sub(offBmi, cbBmi), r.sub(offBits, cbBits), dc, maxPixels);
 }
 
 void text(const RecordBytes& r, Dc& dc, bool wide) {
@@ -207,20 +207,20 @@ void play(const RecordBytes& r, quint32 type, Dc& dc, long long maxPixels) {
     case 77: {  // BitBlt, StretchBlt: a source bitmap or, without one, a pattern fill
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
         const quint32 rop = r.u32(40);
-        const Dib dib = dibAt(r, 84, maxPixels);
+        const Dib dib = dibAt(r, 84, dc, maxPixels);
         const double sw = type == 77 ? r.i32(100) : dest.width(), sh = type == 77 ? r.i32(104) : dest.height();
         if (r.u32(88) == 0) dc.patBlt(dest, rop);
         else dc.bitmap(dest, dib.image, QRectF(r.i32(44), r.i32(48), sw, sh), rop);
         break;
     }
     case 80: {  // SetDIBitsToDevice
-        const Dib dib = dibAt(r, 48, maxPixels);
+        const Dib dib = dibAt(r, 48, dc, maxPixels);
         const double w = r.i32(40), h = r.i32(44);
         dc.bitmap(QRectF(r.i32(24), r.i32(28), w, h), dib.image, dib.source(r.i32(32), r.i32(36), w, h), 0x00CC0020u);
         break;
     }
     case 81: {  // StretchDIBits
-        const Dib dib = dibAt(r, 48, maxPixels);
+        const Dib dib = dibAt(r, 48, dc, maxPixels);
         dc.bitmap(QRectF(r.i32(24), r.i32(28), r.i32(72), r.i32(76)), dib.image, dib.source(r.i32(32), r.i32(36), r.i32(40), r.i32(44)),
                   r.u32(68));
         break;
@@ -237,7 +237,7 @@ void play(const RecordBytes& r, quint32 type, Dc& dc, long long maxPixels) {
     case 94: {  // CreateMonoBrush, CreateDIBPatternBrushPt
         GdiObject o;
         o.kind = GdiObject::Brush;
-        o.brush = MetaBrush{type == 93 ? 3u : 6u, kBlack, 0, patternTile(dibAt(r, 16, maxPixels), dc.patternPixelsLeft())};
+        o.brush = MetaBrush{type == 93 ? 3u : 6u, kBlack, 0, patternTile(dibAt(r, 16, dc, maxPixels), dc.patternPixelsLeft())};
         dc.putObject(r.u32(8), o);
         break;
     }

@@ -17,10 +17,12 @@ struct Dib {
     }
 };
 
-// The header (with its colour table) and the pixels given apart, as EMF records give them.
-Dib dibFromParts(const RecordBytes& header, const RecordBytes& bits, long long maxPixels);
+// The header (with its colour table) and the pixels given apart, as EMF records give them. The
+// size the header claims is checked against the limits and charged to the drawing allowance
+// before anything is decoded.
+Dib dibFromParts(const RecordBytes& header, const RecordBytes& bits, Dc& dc, long long maxPixels);
 // Header, colour table and pixels one after the other, as WMF records hold them.
-Dib packedDib(const RecordBytes& dib, long long maxPixels);
+Dib packedDib(const RecordBytes& dib, Dc& dc, long long maxPixels);
 // A pattern bitmap for a brush, cut to a small tile and charged to the table's allowance.
 QImage patternTile(const Dib& dib, qsizetype& pixelsLeft);
 // A logical font at `at`: 32-bit fields and a UTF-16 face name (EMF) or 16-bit fields and an

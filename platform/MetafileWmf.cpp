@@ -58,10 +58,12 @@ void extTextOut(const RecordBytes& r, Dc& dc) {
 }
 
 // An old device-dependent bitmap (BITMAP16): only the layouts that need no palette.
-QImage bitmap16At(const RecordBytes& r, qsizetype o) {
+// Like every bitmap in a record, its size is checked and charged before it is allocated.
+QImage bitmap16At(const RecordBytes& r, qsizetype o, Dc& dc, long long maxPixels) {
     const int width = r.i16(o + 2), height = r.i16(o + 4), stride = r.u16(o + 6), planes = r.u8(o + 8), bits = r.u8(o + 9);
     if (width <= 0 || height <= 0 || planes != 1 || (bits != 1 && bits != 24 && bits != 32)) return {};
     if (stride < (qsizetype(width) * bits + 7) / 8 || !r.has(o + 10, qsizetype(stride) * height)) return {};
+    if (!dc.mayDecodeBitmap(width, height, maxPixels)) return {};
     QImage img(width, height, QImage::Format_RGB32);
     if (img.isNull()) return {};
     for (int y = 0; y < height; ++y) {
@@ -92,10 +94,10 @@ void blit(const RecordBytes& r, quint16 function, Dc& dc, long long maxPixels) {
     const double sx = stretch ? w(r, 5) : w(r, 3), sy = stretch ? w(r, 4) : w(r, 2);
     const qsizetype at = 6 + 2 * qsizetype(d + 4);
     if (function == 0x0B41 || function == 0x0940) {
-        const Dib dib = packedDib(r.sub(at, r.n - at), maxPixels);
+        const Dib dib = packedDib(r.sub(at, r.n - at), dc, maxPixels);
         dc.bitmap(dest, dib.image, dib.source(sx, sy, sw, sh), rop);
     } else {
-        dc.bitmap(dest, bitmap16At(r, at), QRectF(sx, sy, sw, sh), rop);
+        dc.bitmap(dest, bitmap16At(r, at, dc, maxPixels), QRectF(sx, sy, sw, sh), rop);
     }
 }
 
@@ -148,7 +150,7 @@ void play(const RecordBytes& r, quint16 function, Dc& dc, long long maxPixels) {
     case 0x0B23:
     case 0x0B41: blit(r, function, dc, maxPixels); break;
     case 0x0F43: {  // StretchDIB
-        const Dib dib = packedDib(r.sub(28, r.n - 28), maxPixels);
+        const Dib dib = packedDib(r.sub(28, r.n - 28), dc, maxPixels);
         dc.bitmap(QRectF(w(r, 10), w(r, 9), w(r, 8), w(r, 7)), dib.image, dib.source(w(r, 6), w(r, 5), w(r, 4), w(r, 3)), r.u32(6));
         break;
     }
@@ -176,7 +178,7 @@ void play(const RecordBytes& r, quint16 function, Dc& dc, long long maxPixels) {
     case 0x0142: {  // DIBCreatePatternBrush
         GdiObject o;
         o.kind = GdiObject::Brush;
-        const Dib dib = r.u16(6) == 3 ? Dib{} : packedDib(r.sub(10, r.n - 10), maxPixels);
+        const Dib dib = r.u16(6) == 3 ? Dib{} : packedDib(r.sub(10, r.n - 10), dc, maxPixels);
         o.brush = MetaBrush{5, kBlack, 0, patternTile(dib, dc.patternPixelsLeft())};
         dc.addObject(o);
         break;

@@ -8,11 +8,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bv {
 
@@ -44,8 +48,13 @@ Format detect(const QByteArray& bytes) {
 // Messages: `subject` is "The file “name”" or, for bytes without a name, "The picture data".
 PictureResult failure(const QString& subject, const QString& what) { return {{}, subject + QLatin1Char(' ') + what}; }
 
-PictureResult tooLarge(const QString& subject, long long w, long long h) {
-    return failure(subject, QStringLiteral("is too large (%1 x %2 pixels).").arg(w).arg(h));
+// Deeper than 32 bits a pixel (16-bit PNG channels) a picture within the pixel limit can still
+// need more than the limit's memory; the message then says how deep it is.
+PictureResult tooLarge(const QString& subject, long long w, long long h, int bitsPerPixel = 32) {
+    const QString size = bitsPerPixel > 32 ? QStringLiteral("%1 x %2 pixels of %3 bits").arg(w).arg(h).arg(bitsPerPixel)
+                                           : QStringLiteral("%1 x %2 pixels").arg(w).arg(h);
+    const QString memory = bitsPerPixel > 32 ? QStringLiteral(", %1 MiB when decoded").arg(kMaxPictureBytes / (1024 * 1024)) : QString();
+    return failure(subject, QStringLiteral("is too large (%1; %2%3).").arg(size, pictureLimitText(), memory));
 }
 
 bool withinLimits(long long w, long long h, long long maxPixels) {
@@ -55,7 +64,7 @@ bool withinLimits(long long w, long long h, long long maxPixels) {
 PictureResult fromBmp(const QByteArray& bytes, const QString& subject, long long maxPixels) {
     BmpDecodeResult r = decodeBmp(bytes, maxPixels);
     switch (r.failure) {
-    case BmpFailure::None: return {Picture(r.image), {}};
+    case BmpFailure::None: return {Picture(std::move(r.image)), {}};
     case BmpFailure::NotBitmap: return failure(subject, QStringLiteral("is not a picture this program can read."));
     case BmpFailure::Truncated: return failure(subject, QStringLiteral("is truncated."));
     case BmpFailure::Corrupt: return failure(subject, QStringLiteral("is a damaged bitmap (%1).").arg(r.detail));
@@ -68,25 +77,15 @@ PictureResult fromBmp(const QByteArray& bytes, const QString& subject, long long
     return failure(subject, QStringLiteral("is not a picture this program can read."));
 }
 
-// Decodes the (first) image with Qt's reader for `format`, refusing oversized
-// pictures from the header before any pixel memory is taken.
 PictureResult fromQt(const QByteArray& bytes, const char* format, const QString& subject, long long maxPixels) {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
-    const QSize size = reader.size();
-    if (size.isValid() && !withinLimits(size.width(), size.height(), maxPixels)) return tooLarge(subject, size.width(), size.height());
-    const QImage img = reader.read();
-    if (img.isNull()) {
-        if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
-            return failure(subject, QStringLiteral("is damaged or truncated and cannot be read."));
-        return failure(subject, QStringLiteral("is not a picture this program can read."));
+    QtDecodeResult r = decodeWithQt(bytes, format, maxPixels);
+    switch (r.status) {
+    case QtDecodeResult::Status::Ok: return {Picture(std::move(r.image)), {}};
+    case QtDecodeResult::Status::TooLarge: return tooLarge(subject, r.width, r.height, r.bitsPerPixel);
+    case QtDecodeResult::Status::Damaged: return failure(subject, QStringLiteral("is damaged or truncated and cannot be read."));
+    case QtDecodeResult::Status::NotReadable: break;
     }
-    if (!withinLimits(img.width(), img.height(), maxPixels)) return tooLarge(subject, img.width(), img.height());
-    return {Picture(img), {}};
+    return failure(subject, QStringLiteral("is not a picture this program can read."));
 }
 
 // One image of an icon or cursor file as its directory and its own header describe it.
@@ -143,49 +142,61 @@ QByteArray iconImageAsBmp(const uchar* d, qsizetype avail, qsizetype& maskOffset
     const int bits = u16(d + 14);
     const quint32 compression = header >= 20 ? u32(d + 16) : 0;
     const quint32 used = header >= 36 ? u32(d + 32) : 0;
-    const bool addAlpha = bits == 32 && compression == 0;
+    const bool addAlpha = bits == 32 && compression == 0 && header >= 40;
     const qsizetype colours = bits <= 8 ? qsizetype(used && used < (1u << bits) ? used : 1u << bits) : 0;
     const qsizetype between = colours * 4 + (compression == 3 && header == 40 ? 12 : 0);
     const qsizetype xorBytes = (width * bits + 31) / 32 * 4 * height;
     maskOffset = header + between + xorBytes;
-    QByteArray dib(reinterpret_cast<const char*>(d), std::min<qsizetype>(avail, maskOffset));
-    qToLittleEndian<qint32>(qint32(height), dib.data() + 8);
-    if (addAlpha) {
-        // A 56-byte header with the four masks, then the original pixels.
-        QByteArray h = dib.left(40);
-        qToLittleEndian<quint32>(56, h.data());
-        qToLittleEndian<quint32>(3, h.data() + 16);
-        const quint32 masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
-        for (quint32 m : masks) h.append(reinterpret_cast<const char*>(&m), 4);  // little-endian host
-        dib = h + dib.mid(header);
-    }
+    const qsizetype kept = std::min<qsizetype>(avail, maskOffset);  // the header, colours and pixels
+    if (kept < qsizetype(header)) return {};                          // the reader calls it no bitmap
+    // Built in one buffer: the file header, the info header (56 bytes with the four masks when
+    // alpha is added), then the rest of the image's bytes as they stand.
     const qsizetype headerNow = addAlpha ? 56 : header;
-    QByteArray file(14, '\0');
-    file[0] = 'B';
-    file[1] = 'M';
-    qToLittleEndian<quint32>(quint32(14 + dib.size()), file.data() + 2);
+    QByteArray file;
+    file.reserve(14 + headerNow + (kept - header));
+    file.append("BM", 2);
+    file.append(12, '\0');
+    file.append(reinterpret_cast<const char*>(d), addAlpha ? 40 : header);
+    if (addAlpha) {
+        const quint32 masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+        for (quint32 m : masks) {
+            char le[4];
+            qToLittleEndian<quint32>(m, le);
+            file.append(le, 4);
+        }
+    }
+    file.append(reinterpret_cast<const char*>(d) + header, kept - header);
+    char* h = file.data() + 14;
+    qToLittleEndian<qint32>(qint32(height), h + 8);
+    if (addAlpha) {
+        qToLittleEndian<quint32>(56, h);
+        qToLittleEndian<quint32>(3, h + 16);
+    }
+    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 2);
     qToLittleEndian<quint32>(quint32(14 + headerNow + (addAlpha ? 0 : between)), file.data() + 10);
-    return file + dib;
+    return file;
 }
 
 // The image of an icon stored as a bitmap: the colour image through our reader, then the
 // AND mask makes pixels transparent unless the image has an alpha channel of its own.
-PictureResult fromIconBitmap(const uchar* d, qsizetype avail, const IconImage& im, const QString& subject) {
+PictureResult fromIconBitmap(const uchar* d, qsizetype avail, const IconImage& im, const QString& subject, long long maxPixels) {
     qsizetype maskOffset = 0;
     const long long w = im.width, h = im.height;
-    const BmpDecodeResult r = decodeBmp(iconImageAsBmp(d, avail, maskOffset, w, h));
+    BmpDecodeResult r = decodeBmp(iconImageAsBmp(d, avail, maskOffset, w, h), maxPixels);
     if (r.image.isNull()) return failure(subject, QStringLiteral("is damaged (%1)").arg(r.error));
-    if (r.image.hasAlphaChannel()) return {Picture(r.image), {}};
+    if (r.image.hasAlphaChannel()) return {Picture(std::move(r.image)), {}};
     const qsizetype maskStride = (w + 31) / 32 * 4;
     if (avail - maskOffset < maskStride * h) return failure(subject, QStringLiteral("is truncated."));
-    QImage img = r.image.convertToFormat(QImage::Format_ARGB32);
+    // RGB32 and ARGB32 share a layout: the pixels become transparent where they lie.
+    QImage img = std::move(r.image);
+    img.convertTo(QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         const uchar* m = d + maskOffset + (h - 1 - y) * maskStride;
         QRgb* px = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x)
             if (m[x >> 3] & (0x80 >> (x & 7))) px[x] &= 0x00FFFFFFu;
     }
-    return {Picture(img), {}};
+    return {Picture(std::move(img)), {}};
 }
 
 // Icons and cursors (a cursor differs only in its type and the hot spot): the largest image,
@@ -207,8 +218,9 @@ PictureResult fromIcon(const QByteArray& bytes, const QString& subject, long lon
     const uchar* e = p + 6 + 16 * best.index;
     const quint32 offset = u32(e + 12);
     const qsizetype avail = std::min<qsizetype>(u32(e + 8), n - offset);
-    if (!best.png) return fromIconBitmap(p + offset, avail, best, subject);
-    return fromQt(bytes.mid(offset, avail), "png", subject, maxPixels);
+    if (!best.png) return fromIconBitmap(p + offset, avail, best, subject, maxPixels);
+    // The PNG is read where it lies in the file's bytes.
+    return fromQt(QByteArray::fromRawData(bytes.constData() + offset, avail), "png", subject, maxPixels);
 }
 
 PictureResult decode(const QByteArray& bytes, const QString& subject, long long maxPixels) {
@@ -220,19 +232,119 @@ PictureResult decode(const QByteArray& bytes, const QString& subject, long long 
     case Format::Png: return fromQt(bytes, "png", subject, maxPixels);
     case Format::Icon: return fromIcon(bytes, subject, maxPixels);
     case Format::Metafile: {
-        const MetafileRender r = renderMetafile(bytes, maxPixels);
+        MetafileRender r = renderMetafile(bytes, maxPixels);
         if (r.tooLarge) return tooLarge(subject, r.width, r.height);
         if (r.image.isNull()) return failure(subject, r.problem);
-        return {Picture(r.image), {}};
+        return {Picture(std::move(r.image)), {}};
     }
     case Format::Unknown: break;
     }
     return failure(subject, QStringLiteral("is not a picture this program can read."));
 }
 
+enum class FileRead { Read, Missing, Folder, NotRegular, TooBig, Failed };
+
+// Reads a whole regular file of at most kMaxFileBytes into `bytes`; on Failed, errno says why.
+// Only regular files are read: a fifo would block the window and a device (a link to /dev/zero)
+// never ends. The kind is checked before opening, following links; the file is opened without
+// waiting, so a file swapped for a fifo in between cannot block, and checked again once open.
+FileRead readPictureFile(const QString& path, QByteArray& bytes) {
+    if (path.startsWith(QLatin1Char(':'))) {  // one of the program's own pictures, compiled in
+        QFile f(path);
+        if (!f.exists()) return FileRead::Missing;
+        if (!f.open(QIODevice::ReadOnly)) return FileRead::Failed;
+        if (f.size() > kMaxFileBytes) return FileRead::TooBig;
+        bytes = f.readAll();  // a compiled-in file has the size it says
+        return FileRead::Read;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+    if (S_ISDIR(st.st_mode)) return FileRead::Folder;
+    if (!S_ISREG(st.st_mode)) return FileRead::NotRegular;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+    const auto done = [fd](FileRead r) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return r;
+    };
+    if (::fstat(fd, &st) != 0) return done(FileRead::Failed);
+    if (S_ISDIR(st.st_mode)) return done(FileRead::Folder);
+    if (!S_ISREG(st.st_mode)) return done(FileRead::NotRegular);
+    if (st.st_size > kMaxFileBytes) return done(FileRead::TooBig);
+    // The size read is bounded even if the file grows while it is read: one byte past the cap
+    // tells that it did.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kMaxFileBytes) return done(FileRead::TooBig);
+            bytes.resize(std::min<qsizetype>(kMaxFileBytes + 1, got + 64 * 1024));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return done(FileRead::Failed);
+        if (n == 0) break;
+        got += n;
+    }
+    if (got > kMaxFileBytes) return done(FileRead::TooBig);
+    bytes.truncate(got);
+    return done(FileRead::Read);
+}
+
 QString fileSubject(const QString& path) { return QStringLiteral("The file “%1”").arg(QDir::toNativeSeparators(path)); }
 
 }  // namespace
+
+QString pictureLimitText() {
+    return QStringLiteral("this program opens pictures up to %1 pixels a side and %2 pixels in all")
+        .arg(kMaxPictureSide)
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxPicturePixels));
+}
+
+void applyPictureLimitToQt() { QImageReader::setAllocationLimit(int(kMaxPictureBytes / (1024 * 1024))); }
+
+QtDecodeResult decodeWithQt(const QByteArray& bytes, const char* format, long long maxPixels) {
+    applyPictureLimitToQt();
+    QtDecodeResult r;
+    QByteArray shared = bytes;  // shares the bytes: the buffer only reads them
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        r.width = size.width();
+        r.height = size.height();
+        if (!withinLimits(r.width, r.height, maxPixels)) {
+            r.status = QtDecodeResult::Status::TooLarge;
+            return r;
+        }
+        const QImage::Format f = reader.imageFormat();
+        if (f != QImage::Format_Invalid) r.bitsPerPixel = QImage::toPixelFormat(f).bitsPerPixel();
+        if (r.width * r.height * r.bitsPerPixel / 8 > kMaxPictureBytes) {
+            r.status = QtDecodeResult::Status::TooLarge;
+            return r;
+        }
+    }
+    r.image = reader.read();
+    if (r.image.isNull()) {
+        const bool damaged = reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError;
+        r.status = damaged ? QtDecodeResult::Status::Damaged : QtDecodeResult::Status::NotReadable;
+        return r;
+    }
+    if (!withinLimits(r.image.width(), r.image.height(), maxPixels)) {
+        r.width = r.image.width();
+        r.height = r.image.height();
+        r.image = QImage();
+        r.status = QtDecodeResult::Status::TooLarge;
+        return r;
+    }
+    r.status = QtDecodeResult::Status::Ok;
+    return r;
+}
 
 PictureResult DecodePicture(const QByteArray& bytes) { return DecodePicture(bytes, kMaxPicturePixels); }
 
@@ -242,15 +354,16 @@ PictureResult DecodePicture(const QByteArray& bytes, long long maxPixels) {
 
 PictureResult LoadPicture(const QString& path) {
     const QString subject = fileSubject(path);
-    const QFileInfo info(path);
-    if (!info.exists()) return failure(subject, QStringLiteral("does not exist."));
-    if (info.isDir()) return {{}, QStringLiteral("“%1” is a folder, not a picture file.").arg(QDir::toNativeSeparators(path))};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return failure(subject, QStringLiteral("cannot be read (%1).").arg(f.errorString()));
-    if (f.size() > kMaxFileBytes) return failure(subject, QStringLiteral("is too large to be a picture this program can read."));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return failure(subject, QStringLiteral("cannot be read (%1).").arg(f.errorString()));
-    return decode(bytes, subject, kMaxPicturePixels);
+    QByteArray bytes;
+    switch (readPictureFile(path, bytes)) {
+    case FileRead::Read: return decode(bytes, subject, kMaxPicturePixels);
+    case FileRead::Missing: return failure(subject, QStringLiteral("does not exist."));
+    case FileRead::Folder: return {{}, QStringLiteral("“%1” is a folder, not a picture file.").arg(QDir::toNativeSeparators(path))};
+    case FileRead::NotRegular: return failure(subject, QStringLiteral("is not a picture this program can read."));
+    case FileRead::TooBig: return failure(subject, QStringLiteral("is too large to be a picture this program can read."));
+    case FileRead::Failed: break;
+    }
+    return failure(subject, QStringLiteral("cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 }  // namespace bv

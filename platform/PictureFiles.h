@@ -4,6 +4,8 @@
 // bit fields, RLE4 and RLE8, bottom-up and top-down, OS/2 and Windows headers), JPEG, GIF (the
 // first frame), icons and cursors (the largest image). It never crashes on a bad file and never
 // allocates what a header merely claims: every failure comes back as a message a user can read.
+// It reads regular files only (a fifo, a device or a link to one is refused unread) and holds at
+// most one decoded copy of the picture besides the file's bytes.
 //
 // SavePicture (PictureSave.cpp) writes a 24-bit Windows bitmap through a temporary file in the target folder that
 // replaces the target only once it is whole, so a failed save leaves an earlier file intact.
@@ -19,6 +21,13 @@ namespace bv {
 // Larger pictures are refused before anything is allocated for them.
 constexpr int kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+// What the largest picture takes in memory; no decoder, ours or Qt's, allocates more for one image.
+constexpr long long kMaxPictureBytes = kMaxPicturePixels * 4;
+
+// The limit as the refusal messages state it: "this program opens pictures up to …".
+QString pictureLimitText();
+// Sets Qt's own image allocation limit to kMaxPictureBytes; called before every Qt decoder runs.
+void applyPictureLimitToQt();
 
 struct PictureResult {
     Picture picture;  // null on failure
@@ -27,6 +36,18 @@ struct PictureResult {
 };
 
 PictureResult LoadPicture(const QString& path);
+
+// One image decoded by Qt's reader for `format` (the first frame of an animation). The size and
+// the pixel format the header claims are checked against the limit before any pixel memory is
+// taken; the image comes in the reader's own format.
+struct QtDecodeResult {
+    enum class Status { Ok, TooLarge, Damaged, NotReadable };
+    Status status = Status::NotReadable;
+    QImage image;                       // null unless Ok
+    long long width = 0, height = 0;    // the claimed size, for TooLarge
+    int bitsPerPixel = 32;              // of the reader's format, for TooLarge
+};
+QtDecodeResult decodeWithQt(const QByteArray& bytes, const char* format, long long maxPixels);
 // Decodes a picture from memory; the format is found from the bytes.
 PictureResult DecodePicture(const QByteArray& bytes);
 // As above with a lower pixel limit than kMaxPicturePixels (the fuzz targets use one).

@@ -1,175 +1,21 @@
 // Profile (INI) files: our own reader and writer with the window system's known behaviour.
-// The file is taken as bytes (UTF-8 here); a write changes only the bytes of the one entry
-// it sets and goes through QSaveFile, so the old file stays whole when anything fails.
+// The file is taken as bytes (UTF-8 here) and scanned once, keeping only the few places a read
+// or write needs (nothing per line); a write builds the new file from slices of the old one,
+// changes only the bytes of the entries it sets and goes through QSaveFile, so the old file
+// stays whole when anything fails.
 #include "Profile.h"
+#include "ProfileScan.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace bv {
 namespace {
 
-// A settings file is a few hundred bytes; anything beyond this is not ours to parse.
-constexpr qint64 kMaxProfileBytes = qint64(32) << 20;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-QByteArrayView trimmed(QByteArrayView v) {
-    qsizetype b = 0, e = v.size();
-    while (b < e && isBlank(v[b])) ++b;
-    while (e > b && isBlank(v[e - 1])) --e;
-    return v.sliced(b, e - b);
-}
-
-bool isAscii(QByteArrayView v) {
-    return std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::optional<QString> strictUtf8(QByteArrayView v) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = decoder(v);
-    if (decoder.hasError()) return std::nullopt;
-    return s;
-}
-
-// Names compare without regard to case; non-ASCII letters fold too when both names are valid
-// UTF-8, and names with broken sequences match only byte for byte.
-bool sameName(QByteArrayView a, QByteArrayView b) {
-    if (a == b) return true;
-    if (isAscii(a) && isAscii(b)) return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-    const auto sa = strictUtf8(a), sb = strictUtf8(b);
-    return sa && sb && sa->compare(*sb, Qt::CaseInsensitive) == 0;
-}
-
-enum class LineKind { Blank, Comment, Section, Entry, Other };
-
-// One line of the file, as offsets into its bytes. For a section the name is the section's;
-// for an entry it is the key, and the value is the text after the first "=", blanks trimmed.
-struct Line {
-    qsizetype begin = 0, end = 0, next = 0;  // content, and the start of the next line
-    LineKind kind = LineKind::Blank;
-    qsizetype nameBegin = 0, nameEnd = 0, valueBegin = 0, valueEnd = 0;
-
-    bool terminated() const { return next > end; }
-};
-
-class ProfileText {
-public:
-    explicit ProfileText(QByteArray bytes) : bytes_(std::move(bytes)) { split(); }
-
-    const QByteArray& bytes() const { return bytes_; }
-    const std::vector<Line>& lines() const { return lines_; }
-    QByteArrayView name(const Line& l) const { return view(l.nameBegin, l.nameEnd); }
-    QByteArrayView value(const Line& l) const { return view(l.valueBegin, l.valueEnd); }
-
-    // The index of the first section header of that name, if any.
-    std::optional<size_t> findSection(QByteArrayView section) const {
-        for (size_t i = 0; i < lines_.size(); ++i)
-            if (lines_[i].kind == LineKind::Section && sameName(name(lines_[i]), section)) return i;
-        return std::nullopt;
-    }
-
-    // The lines of the section whose header is at index header: up to the next header.
-    size_t sectionEnd(size_t header) const {
-        size_t i = header + 1;
-        while (i < lines_.size() && lines_[i].kind != LineKind::Section) ++i;
-        return i;
-    }
-
-    std::optional<size_t> findKey(size_t header, QByteArrayView key) const {
-        const size_t end = sectionEnd(header);
-        for (size_t i = header + 1; i < end; ++i)
-            if (lines_[i].kind == LineKind::Entry && sameName(name(lines_[i]), key)) return i;
-        return std::nullopt;
-    }
-
-    // The line ending most lines use; LF when the file has none (and for new files).
-    QByteArray dominantEnding() const {
-        int crlf = 0, lf = 0, cr = 0;
-        for (const Line& l : lines_) {
-            const qsizetype n = l.next - l.end;
-            if (n == 2) ++crlf;
-            else if (n == 1) ++(bytes_[l.end] == '\n' ? lf : cr);
-        }
-        if (crlf > lf && crlf >= cr) return "\r\n";
-        if (cr > lf && cr > crlf) return "\r";
-        return "\n";
-    }
-
-private:
-    QByteArrayView view(qsizetype b, qsizetype e) const { return QByteArrayView(bytes_).sliced(b, e - b); }
-
-    void split() {
-        const char* d = bytes_.constData();
-        const qsizetype n = bytes_.size();
-        // A UTF-8 byte-order mark is kept in the file but is no part of the first line.
-        qsizetype pos = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        while (pos < n) {
-            Line l;
-            l.begin = pos;
-            const char* stop = std::find_if(d + pos, d + n, [](char c) { return c == '\r' || c == '\n'; });
-            l.end = stop - d;
-            l.next = l.end;
-            if (l.next < n) l.next += (d[l.next] == '\r' && l.next + 1 < n && d[l.next + 1] == '\n') ? 2 : 1;
-            classify(l);
-            lines_.push_back(l);
-            pos = l.next;
-        }
-    }
-
-    void classify(Line& l) const {
-        const QByteArrayView content = view(l.begin, l.end);
-        qsizetype s = 0;
-        while (s < content.size() && isBlank(content[s])) ++s;
-        if (s == content.size()) return;  // blank
-        if (content[s] == ';') {
-            l.kind = LineKind::Comment;
-        } else if (content[s] == '[') {
-            // "[Name]" with blanks inside trimmed; a header without "]" names the rest of its line.
-            const qsizetype close = content.indexOf(']', s + 1);
-            setSpan(l.nameBegin, l.nameEnd, l.begin, content, s + 1, close < 0 ? content.size() : close);
-            l.kind = LineKind::Section;
-        } else if (const qsizetype eq = content.indexOf('=', s); eq >= 0) {
-            setSpan(l.nameBegin, l.nameEnd, l.begin, content, s, eq);
-            setSpan(l.valueBegin, l.valueEnd, l.begin, content, eq + 1, content.size());
-            l.kind = LineKind::Entry;
-        } else {
-            l.kind = LineKind::Other;
-        }
-    }
-
-    // The blank-trimmed part of content[b, e), as offsets into the file.
-    static void setSpan(qsizetype& outBegin, qsizetype& outEnd, qsizetype base, QByteArrayView content,
-                        qsizetype b, qsizetype e) {
-        while (b < e && isBlank(content[b])) ++b;
-        while (e > b && isBlank(content[e - 1])) --e;
-        outBegin = base + b;
-        outEnd = base + e;
-    }
-
-    QByteArray bytes_;
-    std::vector<Line> lines_;
-};
-
-enum class ReadResult { Read, Missing, Failed };
-
-// The whole file, or Missing when nothing is there, or Failed when something is there that
-// cannot be read as a profile (a folder, a device, no permission, too large).
-ReadResult readProfileFile(const QString& path, QByteArray& out) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return ReadResult::Missing;
-    if (!info.isFile()) return ReadResult::Failed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Failed;
-    out = file.read(kMaxProfileBytes + 1);
-    if (out.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) return ReadResult::Failed;
-    return ReadResult::Read;
-}
+using namespace profile;
 
 // Quotes around a whole value are no part of it: "x" and 'x' read as x.
 QByteArrayView unquoted(QByteArrayView v) {
@@ -180,38 +26,212 @@ QByteArrayView unquoted(QByteArrayView v) {
 
 bool hasLineBreak(QByteArrayView v) { return v.contains('\r') || v.contains('\n'); }
 
-// Names and values that could not be read back as written are refused rather than written.
-bool writable(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-    if (hasLineBreak(section) || section.contains(']')) return false;
+// Names and values that could not be read back as written are refused rather than written;
+// the reason why, or empty when the entry can be written.
+QString unwritableBecause(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+    if (hasLineBreak(section) || section.contains(']'))
+        return QStringLiteral("the section name “%1” cannot be stored").arg(QString::fromUtf8(section));
     if (key.isEmpty() || hasLineBreak(key) || key.contains('=') || key.front() == '[' || key.front() == ';')
-        return false;
-    return !hasLineBreak(value);
+        return QStringLiteral("the key name “%1” cannot be stored").arg(QString::fromUtf8(key));
+    if (hasLineBreak(value)) return QStringLiteral("a value with a line break cannot be stored");
+    return {};
 }
 
-QByteArray withEntry(const QByteArray& old, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-    const ProfileText text(old);
-    const QByteArray eol = text.dominantEnding();
-    const QByteArray entry = key.toByteArray() + '=' + value.toByteArray();
-    const auto& lines = text.lines();
-    QByteArray out = old;
+QString growsTooLarge() {
+    return QStringLiteral("it would grow larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
+}
 
-    if (const auto header = text.findSection(section)) {
-        if (const auto at = text.findKey(*header, key)) {
-            const Line& l = lines[*at];
-            return out.replace(l.valueBegin, l.valueEnd - l.valueBegin, value.toByteArray());
+struct KeyValue {
+    QByteArrayView key, value;
+};
+
+// The file with several entries set, each as if written after the ones before it, built in one
+// pass over the old bytes and one copy of their slices. Every change lies at a place the pass
+// found: a new value in an old entry, new entries after the last entry (or the header) of the
+// first section of their name, new sections after the end. The endings of the new lines never
+// change which ending most lines have, so it is the same for every entry.
+class EntriesPlan {
+public:
+    explicit EntriesPlan(QByteArrayView old) : old_(old), size_(old.size()) {}
+
+    // The entries that cannot be stored, or would make the file larger than the cap, are left
+    // out; the first reason is kept.
+    void set(std::span<const ProfileEntry> entries) {
+        std::vector<EntryName> names;
+        std::vector<QByteArrayView> values;
+        for (const ProfileEntry& e : entries) {
+            const QByteArrayView s = trimmed(e.section), k = trimmed(e.key);
+            if (QString why = unwritableBecause(s, k, e.value); !why.isEmpty()) {
+                refuse(why);
+                continue;
+            }
+            names.push_back({s, k});
+            values.push_back(e.value);
         }
-        // After the section's last entry (or its header), before any blank lines that follow.
-        size_t anchor = *header;
-        for (size_t i = *header + 1; i < text.sectionEnd(*header); ++i)
-            if (lines[i].kind == LineKind::Entry) anchor = i;
-        const Line& l = lines[anchor];
-        // A last line without an ending gets one; the new line then ends the file as it did.
-        return l.terminated() ? out.insert(l.next, entry + eol) : out.insert(l.end, eol + entry);
+        const std::vector<EntryPlace> places = findEntries(old_, names);
+        for (size_t i = 0; i < names.size(); ++i) set(names[i], values[i], places[i]);
     }
 
-    const QByteArray block = '[' + section.toByteArray() + ']' + eol + entry;
-    if (lines.empty() || lines.back().terminated()) return out + block + eol;
-    return out + eol + block;
+    bool changed() const { return changed_; }
+    const QString& failure() const { return failure_; }
+
+    QByteArray bytes() const {
+        struct Edit {
+            qsizetype at, end;                 // the old bytes [at, end) give way to the new ones
+            const SectionAdd* add = nullptr;   // new lines, or else
+            QByteArrayView value;              // a new value
+        };
+        std::vector<Edit> edits;
+        for (const ValueChange& c : changes_) edits.push_back({c.begin, c.end, nullptr, c.value});
+        for (const SectionAdd& a : adds_) {
+            const qsizetype at = a.anchor.terminated() ? a.anchor.next : a.anchor.end;
+            edits.push_back({at, at, &a, {}});
+        }
+        // At one place a new value comes before new lines (an empty value at the end of a last line).
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+            return a.at != b.at ? a.at < b.at : !a.add && b.add;
+        });
+        QByteArray out;
+        out.reserve(size_);
+        // A line with an ending takes the new ones after it; the last line of a file without an
+        // ending gets one, and the new lines then end the file as it did.
+        const auto appendLines = [&](std::span<const KeyValue> lines, bool afterEnding) {
+            for (const KeyValue& kv : lines) {
+                if (!afterEnding) out.append(eol_);
+                out.append(kv.key).append('=').append(kv.value);
+                if (afterEnding) out.append(eol_);
+            }
+        };
+        qsizetype from = 0;
+        for (const Edit& e : edits) {
+            out.append(old_.sliced(from, e.at - from));
+            if (e.add) appendLines(e.add->lines, e.add->anchor.terminated());
+            else out.append(e.value);
+            from = e.end;
+        }
+        out.append(old_.sliced(from));
+        const bool terminated = hasNoLines(old_) || old_.endsWith('\n') || old_.endsWith('\r');
+        for (const NewSection& n : sections_) {
+            if (!terminated) out.append(eol_);
+            out.append('[').append(n.name).append(']').append(eol_);
+            // The header's line has its ending already: its first entry follows directly.
+            appendLines(std::span(n.lines).first(1), true);
+            if (!terminated) out.chop(eol_.size());
+            appendLines(std::span(n.lines).subspan(1), terminated);
+        }
+        return out;
+    }
+
+private:
+    struct ValueChange {
+        qsizetype begin, end;  // the old value
+        QByteArrayView value;
+    };
+    struct SectionAdd {
+        qsizetype header;
+        Line anchor;
+        std::vector<KeyValue> lines;
+    };
+    struct NewSection {
+        QByteArrayView name;
+        std::vector<KeyValue> lines;
+    };
+
+    void refuse(const QString& why) {
+        if (failure_.isEmpty()) failure_ = why;
+    }
+
+    QByteArrayView eol() {
+        if (eol_.isEmpty()) eol_ = dominantEnding(old_);
+        return eol_;
+    }
+
+    // The size change, applied when the file stays within the cap.
+    bool grow(qsizetype by) {
+        if (size_ + by > kMaxProfileBytes) {
+            refuse(growsTooLarge());
+            return false;
+        }
+        size_ += by;
+        changed_ = true;
+        return true;
+    }
+
+    qsizetype lineSize(QByteArrayView key, QByteArrayView value) { return key.size() + 1 + value.size() + eol().size(); }
+
+    // A value for a key among lines this plan adds: replaced, or a line added at the end.
+    void setIn(std::vector<KeyValue>& lines, QByteArrayView key, QByteArrayView value) {
+        for (KeyValue& kv : lines) {
+            if (sameName(key, kv.key)) {
+                if (grow(value.size() - kv.value.size())) kv.value = value;
+                return;
+            }
+        }
+        if (grow(lineSize(key, value))) lines.push_back({key, value});
+    }
+
+    void set(const EntryName& name, QByteArrayView value, const EntryPlace& place) {
+        if (place.entry) {
+            const Line& l = *place.entry;
+            auto c = std::find_if(changes_.begin(), changes_.end(), [&](const ValueChange& v) { return v.begin == l.valueBegin; });
+            const qsizetype now = c != changes_.end() ? c->value.size() : l.valueEnd - l.valueBegin;
+            if (!grow(value.size() - now)) return;
+            if (c != changes_.end()) c->value = value;
+            else changes_.push_back({l.valueBegin, l.valueEnd, value});
+        } else if (place.sectionFound) {
+            auto a = std::find_if(adds_.begin(), adds_.end(), [&](const SectionAdd& s) { return s.header == place.header; });
+            if (a == adds_.end()) {
+                if (!grow(lineSize(name.key, value))) return;
+                adds_.push_back({place.header, place.anchor, {{name.key, value}}});
+            } else {
+                setIn(a->lines, name.key, value);
+            }
+        } else {
+            auto n = std::find_if(sections_.begin(), sections_.end(), [&](const NewSection& s) { return sameName(name.section, s.name); });
+            if (n == sections_.end()) {
+                if (!grow(name.section.size() + 2 + eol().size() + lineSize(name.key, value))) return;
+                sections_.push_back({name.section, {{name.key, value}}});
+            } else {
+                setIn(n->lines, name.key, value);
+            }
+        }
+    }
+
+    QByteArrayView old_;
+    qsizetype size_;
+    QByteArrayView eol_;
+    bool changed_ = false;
+    QString failure_;
+    std::vector<ValueChange> changes_;
+    std::vector<SectionAdd> adds_;
+    std::vector<NewSection> sections_;
+};
+
+enum class ReadResult { Read, Missing, Failed };
+
+// The whole file, or Missing when nothing is there, or Failed (with the reason) when something
+// is there that cannot be read as a profile (a folder, a device, no permission, too large).
+ReadResult readProfileFile(const QString& path, QByteArray& out, QString* reason = nullptr) {
+    const auto failed = [&](const QString& why) {
+        if (reason) *reason = why;
+        return ReadResult::Failed;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return ReadResult::Missing;
+    if (info.isDir()) return failed(QStringLiteral("it is a folder"));
+    if (!info.isFile()) return failed(info.exists() ? QStringLiteral("it is not a regular file")
+                                                    : QStringLiteral("it is a link to nothing"));
+    const QString tooLarge = QStringLiteral("it is larger than the %1 MiB a settings file may hold").arg(kMaxProfileBytes >> 20);
+    if (info.size() > kMaxProfileBytes) return failed(tooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failed(file.errorString());
+    out = file.read(kMaxProfileBytes + 1);  // the file may have grown since it was measured
+    if (file.error() != QFileDevice::NoError) return failed(file.errorString());
+    if (out.size() > kMaxProfileBytes) {
+        out.clear();
+        return failed(tooLarge);
+    }
+    return ReadResult::Read;
 }
 
 }  // namespace
@@ -224,31 +244,49 @@ QByteArray GetPrivateProfileStringA(const QByteArray& section, const QByteArray&
     while (dfltEnd > 0 && isBlank(dflt[dfltEnd - 1])) --dfltEnd;
     QByteArrayView result = QByteArrayView(dflt).first(dfltEnd);
     QByteArray bytes;
-    std::optional<ProfileText> text;
     if (readProfileFile(path, bytes) == ReadResult::Read) {
-        text.emplace(std::move(bytes));
-        if (const auto header = text->findSection(trimmed(section)))
-            if (const auto at = text->findKey(*header, trimmed(key)))
-                result = unquoted(text->value(text->lines()[*at]));
+        const EntryName name{trimmed(section), trimmed(key)};
+        const EntryPlace place = findEntries(bytes, {&name, 1}).front();
+        if (place.entry)
+            result = unquoted(QByteArrayView(bytes).sliced(place.entry->valueBegin,
+                                                           place.entry->valueEnd - place.entry->valueBegin));
     }
     return result.first(std::min<qsizetype>(result.size(), bufferSize - 1)).toByteArray();
 }
 
+QString writeProfileEntries(std::span<const ProfileEntry> entries, const QString& path) {
+    if (path.isEmpty()) return QStringLiteral("the file has no name");
+    QByteArray bytes;
+    QString failure;
+    if (readProfileFile(path, bytes, &failure) == ReadResult::Failed) return failure;
+    EntriesPlan plan(bytes);
+    plan.set(entries);
+    failure = plan.failure();
+    if (!plan.changed()) return failure;
+    bytes = plan.bytes();
+
+    // The save file would only say so in its own words, naming the path again.
+    if (const QFileInfo info(path); info.exists() && !info.isWritable()) return QStringLiteral("it is read-only");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    return failure;
+}
+
+QString writeProfileEntry(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                          const QString& path) {
+    const ProfileEntry entry{section, key, value};
+    return writeProfileEntries({&entry, 1}, path);
+}
+
 bool WritePrivateProfileStringA(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                                 const QString& path) {
-    const QByteArrayView s = trimmed(section), k = trimmed(key);
-    if (!writable(s, k, value)) return false;
-    QByteArray old;
-    if (path.isEmpty() || readProfileFile(path, old) == ReadResult::Failed) return false;
-    const QByteArray updated = withEntry(old, s, k, value);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(updated) != updated.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeProfileEntry(section, key, value, path).isEmpty();
 }
 
 }  // namespace bv

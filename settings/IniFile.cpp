@@ -3,6 +3,8 @@
 #include "StartDir.h"
 #include "platform/Profile.h"
 
+#include <vector>
+
 namespace bv {
 namespace {
 
@@ -35,7 +37,14 @@ QString GetINIFileString(const QString& section, const QString& key, const QStri
 }
 
 bool WriteINIFileString(const QString& section, const QString& key, const QString& value) {
-    return WritePrivateProfileStringA(section.toUtf8(), key.toUtf8(), value.toUtf8(), settingsPath());
+    return WriteINIFileStrings({{section, key, value}}).isEmpty();
+}
+
+QString WriteINIFileStrings(std::initializer_list<SettingValue> values) {
+    std::vector<ProfileEntry> entries;
+    entries.reserve(values.size());
+    for (const SettingValue& v : values) entries.push_back({v.section.toUtf8(), v.key.toUtf8(), v.value.toUtf8()});
+    return writeProfileEntries(entries, settingsPath());
 }
 
 }  // namespace bv

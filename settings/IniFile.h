@@ -1,6 +1,8 @@
-// The settings file Brimvlt.ini in StartDir, read and written one entry at a time.
+// The settings file Brimvlt.ini in StartDir, read one entry at a time and written one entry or
+// several at a time.
 #pragma once
 #include <QString>
+#include <initializer_list>
 
 namespace bv {
 
@@ -18,5 +20,14 @@ QString GetINIFileString(const QString& section, const QString& key, const QStri
 
 // Sets Key in Section of the settings file; false when the file could not be written.
 bool WriteINIFileString(const QString& section, const QString& key, const QString& value);
+
+struct SettingValue {
+    QString section, key, value;
+};
+
+// Sets several entries of the settings file, in order, in one rewrite of the file (as the same
+// writes one by one would leave it); empty when all were written, else the first reason one
+// was not, in a few words ("Permission denied").
+QString WriteINIFileStrings(std::initializer_list<SettingValue> values);
 
 }  // namespace bv

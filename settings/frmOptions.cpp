@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "platform/PictureBox.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -65,6 +66,11 @@ protected:
 
 // A colour as the settings file stores it: decimal digits of the signed 32-bit value.
 QString colorText(Color c) { return QString::number(static_cast<qint32>(c)); }
+
+// What OK tells the user when the settings file could not be written: its path and the reason.
+QString settingsNotSavedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The settings were not saved: “%1” cannot be written (%2).").arg(QDir::toNativeSeparators(path), reason);
+}
 
 }  // namespace
 
@@ -162,18 +168,25 @@ void frmOptions::PaletteButton_Click() { pickColor(*ColorBox); }
 void frmOptions::GridPaletteButton_Click() { pickColor(*GridColorBox); }
 
 void frmOptions::cmdOK_Click() {
+    const auto entry = [](SettingEntry e, const QString& value) {
+        return SettingValue{QString::fromLatin1(e.section), QString::fromLatin1(e.key), value};
+    };
     const QString canvasText = colorText(ColorBox->BackColor());
     const QString gridText = colorText(GridColorBox->BackColor());
-    WriteINIFileString(kMapDirEntry.section, kMapDirEntry.key, TextMapDir->text());
-    WriteINIFileString(kCustomDirEntry.section, kCustomDirEntry.key, TextCustomDir->text());
-    WriteINIFileString(kCanvasColorEntry.section, kCanvasColorEntry.key, canvasText);
-    WriteINIFileString(kGridColorEntry.section, kGridColorEntry.key, gridText);
-    copies_.CanvasColor = ColorBox->BackColor();
-    copies_.GridLineColor = GridColorBox->BackColor();
     // Greyed counts as clear.
     const bool grid = GridCheck->checkState() == Qt::Checked;
-    WriteINIFileString(kGridFlagEntry.section, kGridFlagEntry.key, grid ? QStringLiteral("1") : QStringLiteral("0"));
+    // The five entries in their order, in one rewrite of the file.
+    const QString failure = WriteINIFileStrings({entry(kMapDirEntry, TextMapDir->text()),
+                                                 entry(kCustomDirEntry, TextCustomDir->text()),
+                                                 entry(kCanvasColorEntry, canvasText), entry(kGridColorEntry, gridText),
+                                                 entry(kGridFlagEntry, grid ? QStringLiteral("1") : QStringLiteral("0"))});
+    // The copies follow the dialog whether the file took the settings or not; the dialog then
+    // closes as usual, since nothing in it could make the file writable.
+    copies_.CanvasColor = ColorBox->BackColor();
+    copies_.GridLineColor = GridColorBox->BackColor();
     copies_.ShowGrid = grid;
+    if (!failure.isEmpty())
+        dialogs_.MsgBox(this, settingsNotSavedMessage(settingsPath(), failure), vbOKOnly, kProgramTitle);
     accept();
 }
 

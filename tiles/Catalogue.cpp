@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include <QRect>
 #include <algorithm>
 #include <iterator>
 
@@ -208,20 +209,21 @@ constexpr TileRow kVillage[] = {
     {3, "pvvarious(16)", "Burning Campfire", 20, 20, PictureFormat::Bmp8, 20, 20, 120, 192, 25, 25},
 };
 
-// Where boxes overlap, the later one in this order lies above. "TSR Original" gives its order
-// front to back; five "Classic Village" boxes lie above the neighbour whose picture line they hide.
+// "TSR Original" gives the stacking of its boxes outright, front to back.
 constexpr const char* kTsrFrontToBack[] = {
     "pttable", "ptstatue", "ptsecrethatch", "ptpool", "ptfountain", "ptfireplace", "ptchest", "ptbed",
     "ptbassin", "ptaltar", "ptceilinghatch", "ptfloorhatch", "ptdebris", "ptcrevasse", "ptladder", "ptstaircase",
     "ptroundstaircase", "pttrap", "ptpittrapclosed", "ptpittrapopen", "ptpillar", "ptelevationround", "ptelevationsquare"};
 
+// The five "Classic Village" boxes that lie above the neighbour whose picture line their margin
+// hides; everywhere else the neighbour lies above.
 struct Above {
     const char* upper;
     const char* lower;
 };
 constexpr Above kVillageAbove[] = {{"pvtiles(17)", "pvtiles(16)"},
                                    {"pvvarious(13)", "pvvarious(6)"},
-                                   {"pvvarious(14)", "pvvarious(13)"},
+                                   {"pvvarious(14)", "pvvarious(6)"},
                                    {"pvvarious(8)", "pvvarious(4)"},
                                    {"pvvarious(18)", "pvvarious(23)"}};
 
@@ -245,26 +247,85 @@ std::span<const TileRow> tileSetRows(int tileSet) {
 
 namespace bv {
 
+namespace {
+
+QRect boxRect(const TileRow& r) { return QRect(r.left, r.top, r.boxW, r.boxH); }
+QRect pictureRect(const TileRow& r) { return QRect(r.left, r.top, r.pictureW, r.pictureH); }
+
+int rowIndex(std::span<const TileRow> rows, const char* control) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (QLatin1String(rows[i].control) == QLatin1String(control)) return int(i);
+    return -1;
+}
+
+bool listedAbove(int tileSet, std::span<const TileRow> rows, int upper, int lower) {
+    if (tileSet != 3) return false;
+    return std::any_of(std::begin(kVillageAbove), std::end(kVillageAbove), [&](const Above& a) {
+        return rowIndex(rows, a.upper) == upper && rowIndex(rows, a.lower) == lower;
+    });
+}
+
+bool inAnyPicture(std::span<const TileRow> rows, const std::vector<int>& onPage, QPoint p) {
+    return std::any_of(onPage.begin(), onPage.end(), [&](int i) { return pictureRect(rows[size_t(i)]).contains(p); });
+}
+
+// Of two overlapping boxes a and b of one page (a earlier in the catalogue), the one that lies
+// above, or -1 where their order shows nowhere. Where a margin reaches into the other's picture,
+// that picture's box lies above, so it shows whole, unless the set lists the pair the other way
+// round; where only margins meet, the right-hand or lower box, the later one in the catalogue,
+// unless a third box's picture covers every pixel they share.
+int upperOf(int tileSet, std::span<const TileRow> rows, const std::vector<int>& onPage, int a, int b) {
+    if (listedAbove(tileSet, rows, a, b)) return a;
+    if (listedAbove(tileSet, rows, b, a)) return b;
+    const QRect boxA = boxRect(rows[size_t(a)]), boxB = boxRect(rows[size_t(b)]);
+    if (boxB.intersects(pictureRect(rows[size_t(a)]))) return a;
+    if (boxA.intersects(pictureRect(rows[size_t(b)]))) return b;
+    const QRect shared = boxA.intersected(boxB);
+    for (int y = shared.top(); y <= shared.bottom(); ++y)
+        for (int x = shared.left(); x <= shared.right(); ++x)
+            if (!inAnyPicture(rows, onPage, QPoint(x, y))) return b;
+    return -1;
+}
+
+}  // namespace
+
 std::vector<int> stackingOrder(int tileSet) {
     const std::span<const TileRow> rows = tileSetRows(tileSet);
-    auto indexOf = [&](const char* control) {
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (QLatin1String(rows[i].control) == QLatin1String(control)) return int(i);
-        return -1;
-    };
     std::vector<int> order;
     if (tileSet == 2) {
-        for (auto it = std::rbegin(kTsrFrontToBack); it != std::rend(kTsrFrontToBack); ++it) order.push_back(indexOf(*it));
+        for (auto it = std::rbegin(kTsrFrontToBack); it != std::rend(kTsrFrontToBack); ++it) order.push_back(rowIndex(rows, *it));
         return order;
     }
-    for (size_t i = 0; i < rows.size(); ++i) order.push_back(int(i));
-    if (tileSet == 3) {
-        // Each upper box goes just above its lower neighbour, so it covers nothing else.
-        for (const Above& a : kVillageAbove) {
-            const int upper = indexOf(a.upper), lower = indexOf(a.lower);
-            order.erase(std::find(order.begin(), order.end(), upper));
-            order.insert(std::find(order.begin(), order.end(), lower) + 1, upper);
-        }
+    // Each overlapping pair says which box lies above; the order lays the boxes back to front so
+    // that each lies above all it must cover, keeping the catalogue order wherever the pairs
+    // leave a choice.
+    const size_t n = rows.size();
+    std::vector<std::vector<int>> pages;
+    for (size_t i = 0; i < n; ++i) {
+        if (pages.size() < size_t(rows[i].page)) pages.resize(size_t(rows[i].page));
+        pages[size_t(rows[i].page) - 1].push_back(int(i));
+    }
+    std::vector<std::vector<int>> uppers(n);  // the boxes that lie above box i
+    std::vector<int> lowersLeft(n, 0);        // boxes still to be laid before box i
+    for (const std::vector<int>& onPage : pages)
+        for (size_t ia = 0; ia < onPage.size(); ++ia)
+            for (size_t ib = ia + 1; ib < onPage.size(); ++ib) {
+                const int a = onPage[ia], b = onPage[ib];
+                if (!boxRect(rows[size_t(a)]).intersects(boxRect(rows[size_t(b)]))) continue;
+                const int upper = upperOf(tileSet, rows, onPage, a, b);
+                if (upper < 0) continue;
+                uppers[size_t(upper == a ? b : a)].push_back(upper);
+                ++lowersLeft[size_t(upper)];
+            }
+    std::vector<bool> laid(n, false);
+    for (size_t step = 0; step < n; ++step) {
+        size_t next = 0;
+        while (next < n && (laid[next] || lowersLeft[next] > 0)) ++next;
+        // Pairs that contradict each other would leave no box free; then the catalogue decides.
+        if (next == n) next = size_t(std::find(laid.begin(), laid.end(), false) - laid.begin());
+        laid[next] = true;
+        order.push_back(int(next));
+        for (int u : uppers[next]) --lowersLeft[size_t(u)];
     }
     return order;
 }

@@ -30,6 +30,9 @@ QString tilePicturePath(int tileSet, const TileRow& row);
 std::span<const TileRow> tileSetRows(int tileSet);  // empty for "Custom"
 
 // The rows of a set in stacking order, back to front: where boxes overlap, a later one lies above.
+// Where a box's margin reaches into a neighbour's picture the neighbour lies above, so the picture
+// shows whole, but for the pairs a set lists the other way round; where only margins meet, the
+// right-hand or lower box lies above. "TSR Original" gives its order outright.
 std::vector<int> stackingOrder(int tileSet);
 
 // An element of a box array ("pvtiles(5)": array "pvtiles", index 5); nullopt for a single box.

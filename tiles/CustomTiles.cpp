@@ -5,6 +5,7 @@
 #include "platform/PictureFiles.h"
 #include "platform/Raster.h"
 #include "platform/Shape.h"
+#include <QFileInfo>
 #include <QLabel>
 
 namespace bv {
@@ -38,6 +39,12 @@ void Dir1_Change(DirList& Dir1, FileList& File1) {
     File1.Refresh();
 }
 
+void showStartFolder(DirList& Dir1, FileList& File1, const QString& configured) {
+    if (!configured.isEmpty() && QFileInfo(configured).isDir()) Dir1.setPath(configured);
+    // The folder list's change has pointed the file list there already when it moved.
+    if (File1.Path() != Dir1.Path()) File1.setPath(Dir1.Path());
+}
+
 QString customTilePath(const QString& folder, const QString& fileName) { return folderEntryPath(folder, fileName); }
 
 void File1_Click(CustomTileContext& ctx) {
@@ -55,10 +62,12 @@ void File1_Click(CustomTileContext& ctx) {
     const int w = ctx.Custom.ScaleWidth(), h = ctx.Custom.ScaleHeight();
     if (w > kPreviewSide || h > kPreviewSide) {
         showScaledPreview(ctx.Picture1, ctx.Custom, w, h);
+        ctx.preview.shown = true;
     } else {
         ctx.Picture1.setWidth(w);
         ctx.Picture1.setHeight(h);
         ctx.Picture1.setPicture(ctx.Custom.picture());
+        ctx.preview.shown = false;
     }
     ctx.Shape1.setWidth(w);
     ctx.Shape1.setHeight(h);

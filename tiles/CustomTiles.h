@@ -4,6 +4,7 @@
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
+#include "tiles/CustomPreview.h"
 #include <QString>
 
 class QLabel;
@@ -31,6 +32,7 @@ struct CustomTileContext {
     QWidget& Canvas;
     Dialogs& dialogs;  // a file that is not a picture is reported here
     QWidget* owner;
+    CustomPreview& preview;
 };
 
 // The largest side of the preview in Picture1.
@@ -40,6 +42,9 @@ constexpr int kPreviewSide = 60;
 void Drive1_Change(DriveList& Drive1, DirList& Dir1);
 // The file list moves to the folder list's folder and re-reads.
 void Dir1_Change(DirList& Dir1, FileList& File1);
+// At start-up both lists show one folder: the settings' custom-tiles folder when it names one,
+// otherwise the folder list's own, the start-up folder.
+void showStartFolder(DirList& Dir1, FileList& File1, const QString& configured);
 // Loads the clicked file as the custom tile. A file that cannot be loaded is reported with the
 // loader's message and changes nothing.
 void File1_Click(CustomTileContext& ctx);

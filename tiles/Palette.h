@@ -1,6 +1,6 @@
 // Palette pages: borderless frames holding one picture box per catalogue row of a tile set's
-// tab. Each box shows its picture at its top-left and the page background in its margin; boxes
-// later in the catalogue lie above earlier ones, so they take the clicks on shared pixels.
+// tab. Each box shows its picture at its top-left and the page background in its margin; where
+// boxes overlap they are stacked as stackingOrder() says, and the upper one takes the clicks.
 #pragma once
 #include "tiles/Catalogue.h"
 #include "platform/Color.h"

@@ -27,6 +27,7 @@ void SelectTile(SelectContext& ctx) {
     returnToTileMode(ctx.mode);
     ctx.status.set(ctx.Label2.text() + QStringLiteral(" tile selected"));
     ctx.Label5.setText(QString());
+    ctx.preview.shown = false;  // Picture1 holds the palette tile's own picture
     ctx.Canvas.setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/EditMode.h"
 #include "platform/Picture.h"
 #include "platform/StatusText.h"
+#include "tiles/CustomPreview.h"
 #include <QString>
 
 class QLabel;
@@ -23,6 +24,7 @@ struct SelectContext {
     const StatusText& status;
     QLabel& Label5;
     QWidget& Canvas;
+    CustomPreview& preview;
 };
 
 // The single-box protocol: the name, the box's picture by object assignment, width then

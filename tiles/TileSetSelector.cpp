@@ -34,8 +34,9 @@ void TileSetSelector_Click(TileSetControls& c) {
     if (set == 0) c.TabStrip1.update();
     assignVisibility(c, set);
     if (set == kCustomTileSet) {
-        // The custom tile becomes the selected tile's picture object, at that picture's size.
-        c.Custom.setPicture(c.Picture1.picture());
+        // The custom tile becomes the selected tile's picture object, at that picture's size; but
+        // while Picture1 shows only a preview of the custom tile, that tile stays whole.
+        if (!c.preview.shown) c.Custom.setPicture(c.Picture1.picture());
         if (c.refreshFile1) c.refreshFile1();
     }
 }

@@ -1,6 +1,7 @@
 // The tile-set list and the palette tabs: which tab strip and page are visible, the remembered
 // tab of each set, and the custom tile's stamp source when "Custom" is chosen.
 #pragma once
+#include "tiles/CustomPreview.h"
 #include <array>
 #include <functional>
 
@@ -26,6 +27,7 @@ struct TileSetControls {
     int& CurFrame4;
     PictureBox& Custom;
     PictureBox& Picture1;
+    const CustomPreview& preview;
     std::function<void()> refreshFile1;
 };
 

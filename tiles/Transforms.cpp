@@ -185,6 +185,8 @@ void transformSelectedTile(TransformContext& c, Transform t) {
         c.Custom.setPicture(Picture(transformedTile(c.Custom.hDC(), c.Custom.ScaleWidth(), c.Custom.ScaleHeight(), t)));
         c.Shape1.setWidth(c.Custom.ScaleWidth());
         c.Shape1.setHeight(c.Custom.ScaleHeight());
+    } else {
+        c.preview.shown = false;  // the turned preview is now a picture of Picture1's own
     }
     returnToTileMode(c.mode);
     c.status.set(c.Label2.text() + (isFlip(t) ? QStringLiteral(" tile flipped") : QStringLiteral(" tile rotated")));

@@ -8,6 +8,7 @@
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
+#include "tiles/CustomPreview.h"
 #include <QImage>
 #include <functional>
 
@@ -29,6 +30,7 @@ struct TransformContext {
     QLabel& Label2;
     const StatusText& status;
     std::function<int()> tileSetIndex;
+    CustomPreview& preview;
 };
 
 enum class Transform { FlipHorizontal, FlipVertical, RotateRight, RotateLeft };

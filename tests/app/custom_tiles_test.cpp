@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTransform>
+#include <vector>
 
 using namespace bv;
 
@@ -28,9 +30,10 @@ QImage pattern(int w, int h) {
 
 QString tilesDir() { return QDir::current().absoluteFilePath(QStringLiteral("tiles")); }
 
-// Writes a w x h picture into the tiles folder: bitmaps through our own writer, others through Qt.
-void writePicture(const QString& name, int w, int h) {
-    const QString path = tilesDir() + QLatin1Char('/') + name;
+// Writes a w x h picture into the tiles folder (or another): bitmaps through our own writer,
+// others through Qt.
+void writePicture(const QString& name, int w, int h, const QString& folder = tilesDir()) {
+    const QString path = folder + QLatin1Char('/') + name;
     if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
         ASSERT_EQ(SavePicture(Picture(pattern(w, h)), path), QString());
     } else {
@@ -146,8 +149,9 @@ TEST_F(CustomTilesTest, BrowserControlsKeepTheirDesign) {
     EXPECT_EQ(w->File1->font().pixelSize(), 11);
     EXPECT_EQ(w->File1->Pattern(), QStringLiteral("*.emf;*.wmf;*.cur;*.ico;*.jpg;*.gif;*.bmp;*.rle"));
     EXPECT_EQ(w->Label5->text(), QString());
-    // The folder and drive lists start at the process's folder, not the settings' one.
-    EXPECT_EQ(w->Dir1->Path(), QDir::currentPath());
+    // The folder list starts where the file list does, at the settings' folder.
+    EXPECT_EQ(w->Dir1->Path(), tilesDir());
+    EXPECT_EQ(w->File1->Path(), tilesDir());
 }
 
 // One picked file: its size, the preview's size and whether the preview is the picture itself.
@@ -257,6 +261,79 @@ TEST_F(CustomTilesTest, SmallCustomTileStaysTheStampAcrossSets) {
     click(1, 5, 5);
     EXPECT_TRUE(bvtest::sameRect(canvasImage(), 0, 0, tile.image(), 0, 0, 30, 30));
 }
+
+// What happens between picking a 100 x 80 file (larger than the preview) and the next stamp.
+enum class Step { OtherSet, Custom, RotateRight, FlipOutsideCustom, PaletteTile };
+// What that stamp must be.
+enum class Stamped { File, FileTurnedRight, PaletteFloor, TurnedPreview };
+
+struct AfterLargeFile {
+    const char* name;
+    std::vector<Step> steps;
+    Stamped stamped;
+};
+void PrintTo(const AfterLargeFile& c, std::ostream* os) { *os << c.name; }
+
+class LargeCustomTile : public CustomTilesTest, public ::testing::WithParamInterface<AfterLargeFile> {
+protected:
+    void run(Step s) {
+        switch (s) {
+        case Step::OtherSet: w->setTileSetIndex(1); break;
+        case Step::Custom: chooseCustom(); break;
+        case Step::RotateRight: QTest::mouseClick(w->Rotate, Qt::LeftButton); break;
+        case Step::FlipOutsideCustom:
+            w->setTileSetIndex(0);
+            QTest::mouseClick(w->FlipHorizontal, Qt::LeftButton);
+            break;
+        case Step::PaletteTile:
+            w->setTileSetIndex(0);
+            clickPalette(QStringLiteral("pbfloor"));
+            break;
+        }
+    }
+};
+
+TEST_P(LargeCustomTile, ChoosingCustomAgainStampsWhatTheWindowDescribes) {
+    const AfterLargeFile c = GetParam();
+    writePicture(QStringLiteral("big.bmp"), 100, 80);
+    pick(QStringLiteral("big.bmp"));
+    const QImage file = LoadPicture(tilesDir() + QStringLiteral("/big.bmp")).picture.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(file.size(), QSize(100, 80));
+    for (Step s : c.steps) run(s);
+    ASSERT_EQ(w->tileSetIndex(), 4) << "every case ends with \"Custom\" chosen";
+
+    QImage expected;
+    switch (c.stamped) {
+    case Stamped::File: expected = file; break;
+    case Stamped::FileTurnedRight: expected = file.transformed(QTransform().rotate(90)); break;
+    case Stamped::PaletteFloor: expected = w->findChild<PictureBox*>(QStringLiteral("pbfloor"))->picture().image(); break;
+    case Stamped::TurnedPreview: expected = w->Picture1->picture().image(); break;
+    }
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    if (c.stamped == Stamped::File || c.stamped == Stamped::FileTurnedRight) {
+        // The window still describes the file, and the stamp is the file at its full size.
+        EXPECT_EQ(w->Label2->text(), QStringLiteral("big.bmp"));
+        EXPECT_EQ(w->Label5->text(), QStringLiteral("100x80"));
+        EXPECT_EQ(QSize(int(w->Shape1->Width()), int(w->Shape1->Height())), expected.size());
+    }
+    click(1, 5, 5);
+    const QImage img = canvasImage();
+    EXPECT_TRUE(bvtest::sameRect(img, 0, 0, expected, 0, 0, expected.width(), expected.height()));
+    EXPECT_TRUE(bvtest::allPixels(img, QRect(expected.width(), 0, 20, expected.height()), kWhite));
+    EXPECT_TRUE(bvtest::allPixels(img, QRect(0, expected.height(), expected.width(), 20), kWhite));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LargeCustomTile,
+    ::testing::Values(AfterLargeFile{"AnotherSetAndBack", {Step::OtherSet, Step::Custom}, Stamped::File},
+                      AfterLargeFile{"CustomChosenAgain", {Step::Custom}, Stamped::File},
+                      AfterLargeFile{"TwiceAway", {Step::OtherSet, Step::Custom, Step::OtherSet, Step::Custom}, Stamped::File},
+                      AfterLargeFile{"TurnedInCustomThenAway", {Step::RotateRight, Step::OtherSet, Step::Custom}, Stamped::FileTurnedRight},
+                      // A palette tile, or a turn while a built-in set stamps the preview, gives
+                      // Picture1 a picture of its own: that is what "Custom" takes then.
+                      AfterLargeFile{"PaletteTileBetween", {Step::PaletteTile, Step::Custom}, Stamped::PaletteFloor},
+                      AfterLargeFile{"TurnedOutsideCustom", {Step::FlipOutsideCustom, Step::Custom}, Stamped::TurnedPreview}),
+    [](const ::testing::TestParamInfo<AfterLargeFile>& info) { return std::string(info.param.name); });
 
 TEST_F(CustomTilesTest, OpeningAFolderUpdatesTheFileList) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);
@@ -377,17 +454,19 @@ TEST_F(CustomTilesTest, FileGoneSinceListingIsReported) {
     expectSame(state(), before);
 }
 
-// Settings that name no usable folder: start-up succeeds, the file list is empty, no message.
+// Settings that name no usable folder: start-up succeeds, no message, and both lists show the
+// start-up folder, which holds no pictures here.
 class UnusableFolder : public CustomTilesTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(UnusableFolder, FileListShowsNothing) {
+TEST_P(UnusableFolder, FileListShowsTheStartFolder) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);
     writeSettings(QString::fromUtf8(GetParam()));
     restart();
     chooseCustom();
     EXPECT_TRUE(w->Frame5->isVisible());
     EXPECT_TRUE(listed().isEmpty());
-    // The folder list is not aligned with it and still works.
+    EXPECT_EQ(w->File1->Path(), QDir::currentPath());
+    // The folder list shows the same folder and still works.
     EXPECT_EQ(w->Dir1->Path(), QDir::currentPath());
     w->Dir1->setPath(tilesDir());
     EXPECT_EQ(listed(), QStringList({"wall.bmp"}));
@@ -397,13 +476,53 @@ INSTANTIATE_TEST_SUITE_P(Settings, UnusableFolder,
                          ::testing::Values("[Custom]\nDir=/no/such/folder/anywhere\n", "[Custom]\nDir=\n", "[Map]\nDir=/tmp\n",
                                            "", "[Custom]\nDir=tiles/wall.bmp\n"));
 
-TEST_F(CustomTilesTest, MissingSettingsFileStartsWithAnEmptyList) {
-    ASSERT_TRUE(QFile::remove(settingsPath()));
+// At start-up the file list shows the folder the folder list shows, whatever the settings say.
+struct StartFolder {
+    const char* name;
+    const char* settings;  // nullptr: no settings file
+    const char* shown;     // relative to the start-up folder
+    QStringList pictures;  // what the file list shows
+};
+void PrintTo(const StartFolder& c, std::ostream* os) { *os << c.name; }
+
+class BrowserAtStart : public CustomTilesTest, public ::testing::WithParamInterface<StartFolder> {};
+
+TEST_P(BrowserAtStart, BothListsShowOneFolder) {
+    const StartFolder c = GetParam();
+    writePicture(QStringLiteral("wall.bmp"), 40, 20);
+    writePicture(QStringLiteral("rock.ico"), 16, 16, QDir::currentPath());
+    writePicture(QStringLiteral("Tree.jpg"), 40, 40, QDir::currentPath());
+    if (c.settings) writeSettings(QString::fromUtf8(c.settings).replace(QStringLiteral("%1"), tilesDir()));
+    else ASSERT_TRUE(QFile::remove(settingsPath()));
     restart();
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromLatin1(c.shown)));
+    EXPECT_EQ(w->File1->Path(), folder);
+    EXPECT_EQ(w->Dir1->Path(), folder);
+    EXPECT_EQ(w->Dir1->currentRow(), w->Dir1->currentFolderRow()) << "the shown folder is the highlighted one";
     chooseCustom();
-    EXPECT_EQ(w->File1->Path(), QString());
-    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(listed(), c.pictures);
+    // Enter on the highlighted folder reads it again: a file added since appears.
+    writePicture(QStringLiteral("added.bmp"), 20, 20, folder);
+    QTest::keyClick(w->Dir1, Qt::Key_Return);
+    EXPECT_TRUE(listed().contains(QStringLiteral("added.bmp"))) << listed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w->Dir1->Path(), folder);
+    // So does a double-click on it.
+    writePicture(QStringLiteral("later.bmp"), 20, 20, folder);
+    const QRect r = w->Dir1->visualItemRect(w->Dir1->item(w->Dir1->currentFolderRow()));
+    QTest::mouseClick(w->Dir1->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w->Dir1->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(listed().contains(QStringLiteral("later.bmp"))) << listed().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(w->File1->Path(), folder);
+    EXPECT_EQ(w->Dir1->Path(), folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BrowserAtStart,
+    ::testing::Values(StartFolder{"NoSettingsFile", nullptr, ".", {"rock.ico", "Tree.jpg"}},
+                      StartFolder{"SettingsNameTheTilesFolder", "[Custom]\nDir=%1\n", "tiles", {"wall.bmp"}},
+                      StartFolder{"SettingsNameItRelatively", "[Custom]\nDir=tiles\n", "tiles", {"wall.bmp"}},
+                      StartFolder{"SettingsNameAMissingFolder", "[Custom]\nDir=%1/gone\n", ".", {"rock.ico", "Tree.jpg"}}),
+    [](const ::testing::TestParamInfo<StartFolder>& info) { return std::string(info.param.name); });
 
 TEST_F(CustomTilesTest, FolderThatCannotBeReadListsNothing) {
     writePicture(QStringLiteral("wall.bmp"), 40, 20);

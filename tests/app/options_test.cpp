@@ -4,6 +4,7 @@
 #include "modal_driver.h"
 #include "settings/IniFile.h"
 #include "settings/frmOptions.h"
+#include "platform/Profile.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <unistd.h>
 
 using namespace bv;
 using bvtest::MainWindowTest;
@@ -32,6 +34,13 @@ void writeSettings(const QByteArray& text) {
 QByteArray settingsBytes() {
     QFile f(settingsPath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What OK writes into a file that had none of the five entries, the dialog left as it opened.
+const QByteArray kDefaultEntries = "[Map]\nDir=\nGrid=0\n[Custom]\nDir=\n[Color]\nCanvas=16777215\nGrid=12632256\n";
+
+QString notSaved(const QString& reason) {
+    return QStringLiteral("The settings were not saved: “%1” cannot be written (%2).").arg(settingsPath(), reason);
 }
 
 QString entry(const char* section, const char* key) {
@@ -277,4 +286,93 @@ TEST_F(OptionsTest, ClosingPointsBothListsAtAStoredFolderThatExists) {
     EXPECT_EQ(w->Dir1->Path(), folder);
     ASSERT_EQ(w->File1->count(), 1);
     EXPECT_EQ(w->File1->item(0)->text(), QStringLiteral("wall.bmp"));
+}
+
+// OK on a file it cannot write: one notice naming the file and the reason, then the dialog
+// closes as usual, with the program's copies taken from the dialog.
+class OptionsNotSaved : public OptionsTest {
+protected:
+    void okTellsTheSettingsWereNotSaved(const QString& reason) {
+        w->settings = NewMapSettings{false, 0x010203, 0x040506};
+        dialogs.expectColor(RGB(10, 20, 30)).expectMessage(notSaved(reason), vbOKOnly, vbOK, kProgramTitle);
+        bool closed = false;
+        options([&](frmOptions& d) {
+            d.PaletteButton->click();
+            d.GridCheck->click();
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            closed = !d.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(dialogs.pending());
+        EXPECT_EQ(w->settings.CanvasColor, RGB(10, 20, 30));
+        EXPECT_EQ(w->settings.GridLineColor, kSilver);
+        EXPECT_TRUE(w->settings.ShowGrid);
+    }
+};
+
+TEST_F(OptionsNotSaved, AFolderWhereTheFileShouldBe) {
+    ASSERT_TRUE(QDir().mkdir(settingsPath()));
+    okTellsTheSettingsWereNotSaved(QStringLiteral("it is a folder"));
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+    expectBrowserAt(QString());
+}
+
+TEST_F(OptionsNotSaved, AFileOverTheSizeCap) {
+    const QByteArray big = QByteArray(kMaxProfileBytes, '\n') + "[Custom]\nDir=/far/tiles\n";
+    writeSettings(big);
+    okTellsTheSettingsWereNotSaved(QStringLiteral("it is larger than the 32 MiB a settings file may hold"));
+    EXPECT_EQ(settingsBytes(), big);
+    expectBrowserAt(QString());
+}
+
+TEST_F(OptionsNotSaved, AFileTheEntriesWouldGrowOverTheSizeCap) {
+    const QByteArray full = QByteArray(kMaxProfileBytes - 24, '\n') + "[Custom]\nDir=/far/tiles\n";
+    writeSettings(full);
+    okTellsTheSettingsWereNotSaved(QStringLiteral("it would grow larger than the 32 MiB a settings file may hold"));
+    EXPECT_EQ(settingsBytes(), full);
+    expectBrowserAt(QStringLiteral("/far/tiles"));
+}
+
+TEST_F(OptionsNotSaved, AReadOnlyFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    okTellsTheSettingsWereNotSaved(QStringLiteral("Permission denied"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+TEST_F(OptionsNotSaved, AReadOnlyFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    writeSettings("[Map]\nGrid=0\n");
+    QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner);
+    okTellsTheSettingsWereNotSaved(QStringLiteral("it is read-only"));
+    QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(settingsBytes(), "[Map]\nGrid=0\n");
+}
+
+TEST_F(OptionsTest, AFileOfBlankLinesOpensAsNoFileAndKeepsEveryByte) {
+    const QByteArray blank = QByteArray("\n").repeated(1 << 20);
+    writeSettings(blank);
+    options([](frmOptions& d) {
+        EXPECT_EQ(d.ColorBox->BackColor(), kWhite);
+        EXPECT_EQ(d.GridColorBox->BackColor(), kSilver);
+        EXPECT_EQ(d.GridCheck->checkState(), Qt::Unchecked);
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(settingsBytes(), blank + kDefaultEntries);
+}
+
+TEST_F(OptionsTest, ALongMapSectionTakesItsEntriesAtItsEnd) {
+    QByteArray keys;
+    for (int i = 0; i < 100000; ++i) keys += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    writeSettings("[Map]\n" + keys + "Dir=/maps\n\n[Color]\nCanvas=255\n");
+    dialogs.expectFolder(QStringLiteral("/new maps"));
+    options([](frmOptions& d) {
+        EXPECT_EQ(d.TextMapDir->text(), QStringLiteral("/maps"));
+        EXPECT_EQ(d.ColorBox->BackColor(), 0x0000FFu);
+        d.ButtonMapDir->click();
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(settingsBytes(), "[Map]\n" + keys + "Dir=/new maps\nGrid=0\n\n[Color]\nCanvas=255\nGrid=0\n[Custom]\nDir=\n");
 }

@@ -103,10 +103,11 @@ struct Boxes {
     PictureButton* WallButton = new PictureButton(&form);
     EditMode mode;
     StatusText status;
+    CustomPreview preview;
     QString statusLine;
     int tileSet = 0;
     ModeContext modeCtx{mode, *lbMode, *WallButton, {}, {}, {}, *Shape1, status, [this] { return tileSet; }};
-    TransformContext ctx{*Picture1, *Picture2, *Custom, *Custom2, *Shape1, modeCtx, *Label2, status, [this] { return tileSet; }};
+    TransformContext ctx{*Picture1, *Picture2, *Custom, *Custom2, *Shape1, modeCtx, *Label2, status, [this] { return tileSet; }, preview};
 
     Boxes() {
         for (PictureBox* b : {Picture2, Custom, Custom2}) b->setVisible(false);
@@ -173,6 +174,8 @@ void reference(TransformContext& c, Transform t) {
         }
         c.Shape1.setWidth(c.Custom.ScaleWidth());
         c.Shape1.setHeight(c.Custom.ScaleHeight());
+    } else {
+        c.preview.shown = false;
     }
     returnToTileMode(c.mode);
     c.status.set(c.Label2.text() + (isFlip(t) ? QStringLiteral(" tile flipped") : QStringLiteral(" tile rotated")));
@@ -203,6 +206,7 @@ void prepare(Boxes& b, const TileSetup& s, const Picture& tile, const Picture& c
     b.Picture1->setWidth(s.stamp.width());
     b.Picture1->setHeight(s.stamp.height());
     if (s.preview) StretchBlt(b.Picture1->hDC(), 0, 0, s.stamp.width(), s.stamp.height(), b.Custom->hDC(), 0, 0, 7, 5, SRCCOPY);
+    b.preview.shown = s.preview;
     if (!s.custom.isEmpty()) {
         b.tileSet = kCustomTileSet;
         b.Custom->setPicture(custom);
@@ -244,6 +248,7 @@ TEST_P(TransformSteps, EqualThePixelByPixelProcedureStepAfterStep) {
         EXPECT_EQ(fast.Shape1->Width(), slow.Shape1->Width());
         EXPECT_EQ(fast.Shape1->Height(), slow.Shape1->Height());
         EXPECT_EQ(fast.statusLine, slow.statusLine);
+        EXPECT_EQ(fast.preview.shown, slow.preview.shown);
         // The selected tile owns its picture: the tile it was given is not drawn on.
         EXPECT_FALSE(fast.Picture1->picture().sameObject(tile));
     }

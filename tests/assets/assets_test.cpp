@@ -5,7 +5,9 @@
 #include "tiles/Catalogue.h"
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace bv;
@@ -353,5 +355,38 @@ TEST(Assets, TsrTilesLeaveTheGridLineUnstamped) {
         EXPECT_EQ(paper + ink, row.stampW * row.stampH) << "only white and blues";
         EXPECT_GT(ink, 0);
         EXPECT_GT(paper, 0);
+    }
+}
+
+// The stacking of the boxes on every page: each box lies above every box whose margin reaches
+// into its picture, but for the five "Classic Village" boxes that lie above such a neighbour.
+TEST(Catalogue, StackingLaysEachPictureAboveTheMarginsReachingIntoIt) {
+    const std::pair<const char*, const char*> villageAbove[] = {{"pvtiles(17)", "pvtiles(16)"},
+                                                                {"pvvarious(13)", "pvvarious(6)"},
+                                                                {"pvvarious(14)", "pvvarious(6)"},
+                                                                {"pvvarious(8)", "pvvarious(4)"},
+                                                                {"pvvarious(18)", "pvvarious(23)"}};
+    for (int set : {0, 1, 3}) {
+        SCOPED_TRACE(set);
+        const auto rows = tileSetRows(set);
+        const std::vector<int> order = stackingOrder(set);
+        ASSERT_EQ(order.size(), rows.size());
+        std::vector<int> place(rows.size(), -1);  // position from the back
+        for (size_t k = 0; k < order.size(); ++k) place[size_t(order[k])] = int(k);
+        ASSERT_TRUE(std::find(place.begin(), place.end(), -1) == place.end()) << "every box has its place";
+        int pairs = 0;
+        for (size_t a = 0; a < rows.size(); ++a)
+            for (size_t b = 0; b < rows.size(); ++b) {
+                if (a == b || rows[a].page != rows[b].page) continue;
+                const QRect box(rows[a].left, rows[a].top, rows[a].boxW, rows[a].boxH);
+                if (!box.intersects(QRect(rows[b].left, rows[b].top, rows[b].pictureW, rows[b].pictureH))) continue;
+                const bool reversed = set == 3 && std::any_of(std::begin(villageAbove), std::end(villageAbove), [&](const auto& p) {
+                                          return qstrcmp(p.first, rows[a].control) == 0 && qstrcmp(p.second, rows[b].control) == 0;
+                                      });
+                ++pairs;
+                if (reversed) EXPECT_GT(place[a], place[b]) << rows[a].control << " above " << rows[b].control;
+                else EXPECT_GT(place[b], place[a]) << rows[b].control << " above " << rows[a].control;
+            }
+        EXPECT_GT(pairs, 10);
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/Bmp.h"
 #include "platform/PictureFiles.h"
 #include <QtEndian>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -212,6 +214,56 @@ TEST(BmpRead, ScalesOddBitFieldsToFullRange) {
     }
 }
 
+// Channels wider than 8 bits come down to the nearest of the 256 levels, not the level below.
+TEST(BmpRead, ScalesWideBitFieldsToTheNearestLevel) {
+    const struct {
+        const char* name;
+        QList<quint32> masks;
+    } layouts[] = {
+        {"11-11-10", {0xFFE00000u, 0x1FFC00u, 0x3FFu}},
+        {"7-18-7", {0xFE000000u, 0x1FFFF80u, 0x7Fu}},
+        {"10-10-10-2", {0x3FF00000u, 0xFFC00u, 0x3FFu, 0xC0000000u}},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        Layout s;
+        s.header = 56;
+        s.bits = 32;
+        s.compression = l.masks.size() == 4 ? 6 : 3;
+        s.width = 2048;
+        s.height = 2;
+        s.masks = l.masks;
+        // Every level of an 11-bit channel along the row, and a spread of the wider ones.
+        const auto level = [](quint32 mask, int x, int y) {
+            const int shift = std::countr_zero(mask);
+            const quint32 max = mask >> shift;
+            return (quint32(y ? 2047 - x : x) * (max / 2047 + 1) % (max + 1)) << shift & mask;
+        };
+        s.raw = [&](int x, int y) {
+            quint32 v = level(l.masks[0], x, y) | level(l.masks[1], x, 1 - y) | level(l.masks[2], x / 2, y);
+            if (l.masks.size() == 4) v |= l.masks[3];  // opaque
+            return v;
+        };
+        const BmpDecodeResult r = decodeBmp(build(s));
+        ASSERT_FALSE(r.image.isNull()) << r.error.toStdString();
+        const auto nearest = [](quint32 pixel, quint32 mask) {
+            const int shift = std::countr_zero(mask);
+            const double max = double(mask >> shift);
+            return int(std::floor(double((pixel & mask) >> shift) * 255.0 / max + 0.5));
+        };
+        int wrong = 0;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2048; ++x) {
+                const quint32 v = s.raw(x, y);
+                const QRgb got = r.image.pixel(x, y);
+                if (qRed(got) != nearest(v, l.masks[0]) || qGreen(got) != nearest(v, l.masks[1]) || qBlue(got) != nearest(v, l.masks[2]))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(BmpRead, RunLengthEncodedPicturesAndTheirSkippedPixels) {
     // 4 x 3 pictures; rows bottom-up. Skipped pixels come out black.
     const QList<QRgb> pal = palette(16);
@@ -286,10 +338,10 @@ TEST(BmpRead, BadFilesGiveTheirReasonAndNoPicture) {
         {"zero width", withField(18, 0), BmpFailure::Corrupt, "0 x 3"},
         {"zero height", withField(22, 0), BmpFailure::Corrupt, "5 x 0"},
         {"negative width", withField(18, quint32(-5)), BmpFailure::Corrupt, "-5 x 3"},
-        {"one side too long", withField(18, 16385), BmpFailure::TooLarge, "too large (16385 x 3 pixels)"},
+        {"one side too long", withField(18, 16385), BmpFailure::TooLarge, "too large (16385 x 3 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all)"},
         {"too many pixels", withField(22, 10000, 4).replace(18, 4, QByteArray::fromHex("10270000")), BmpFailure::TooLarge,
-         "too large (10000 x 10000 pixels)"},
-        {"most negative height", withField(22, 0x80000000u), BmpFailure::TooLarge, "too large (5 x 2147483648 pixels)"},
+         "too large (10000 x 10000 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all)"},
+        {"most negative height", withField(22, 0x80000000u), BmpFailure::TooLarge, "too large (5 x 2147483648 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all)"},
         {"a large claim in a small file", withField(18, 16000).replace(22, 4, QByteArray::fromHex("a00f0000")),
          BmpFailure::Truncated, "truncated"},
         {"unknown header size", withField(14, 66), BmpFailure::Unsupported, "header of 66 bytes"},

@@ -195,6 +195,35 @@ TEST(DirListChange, DoubleClickOrEnterOpensAnEntry) {
     EXPECT_EQ(seen, QStringList({here(QStringLiteral("sub")), here()}));
 }
 
+TEST(DirListChange, OpeningTheFolderShownReadsItAgain) {
+    DirList dir;
+    dir.resize(137, 400);
+    dir.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dir));
+    int changes = 0;
+    dir.onChange = [&] { ++changes; };
+    ASSERT_EQ(dir.currentRow(), dir.currentFolderRow());
+    // Enter on the highlighted folder, the one shown: it is read again, and the change is raised
+    // so that a file list follows.
+    ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("made")));
+    ASSERT_FALSE(names(dir).contains(QStringLiteral("made")));
+    QTest::keyClick(&dir, Qt::Key_Return);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dir.Path(), here());
+    EXPECT_TRUE(names(dir).contains(QStringLiteral("made")));
+    // A double-click on it does the same.
+    ASSERT_TRUE(QDir::current().mkpath(QStringLiteral("made later")));
+    const QPoint at = dir.visualItemRect(dir.item(dir.currentFolderRow())).center();
+    QTest::mouseClick(dir.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(dir.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(dir.Path(), here());
+    EXPECT_TRUE(names(dir).contains(QStringLiteral("made later")));
+    // Setting the same folder from code is still no change.
+    dir.setPath(here());
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(DriveListDrives, RootFirstAndTheDriveOfAPath) {
     DriveList drives;
     ASSERT_GE(drives.count(), 1);

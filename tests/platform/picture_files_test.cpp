@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace bv;
@@ -200,8 +202,8 @@ TEST(PictureFiles, BadFilesGiveAMessageNamingTheFile) {
         {"empty.bmp", QByteArray(""), "is empty"},
         {"notes.bmp", QByteArray("just some words, no picture"), "is not a picture this program can read"},
         {"cut.bmp", encodeBmp24(randomImage(9, 9, 2)).left(100), "is truncated"},
-        {"huge.bmp", hugeBmp, "is too large (30001 x 3 pixels)"},
-        {"huge.jpg", hugeJpeg, "is too large (40000 x 40000 pixels)"},
+        {"huge.bmp", hugeBmp, "is too large (30001 x 3 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all)."},
+        {"huge.jpg", hugeJpeg, "is too large (40000 x 40000 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all)."},
         {"broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 nothing else"), "damaged"},
         {"drawing.wmf", placeable, "metafile"},
         {"plain.wmf", wmf, "metafile"},
@@ -270,4 +272,220 @@ TEST(PictureFiles, SaveIntoReadOnlyPlacesKeepsTheEarlierFile) {
         EXPECT_TRUE(samePixels(LoadPicture(path).picture.image(), first));
     }
     EXPECT_EQ(QDir("maps").entryList(QDir::Files), QStringList{"map.bmp"});  // no temporary file left
+}
+
+// Only regular files are read: a fifo would block the window in open(2) and a device (a link to
+// /dev/zero) never ends. Each is refused unread with the same message; links to a regular file
+// or to a folder are followed.
+TEST(PictureFiles, OnlyRegularFilesAreRead) {
+    writeFile("real.bmp", encodeBmp24(randomImage(4, 3, 1)));
+    ASSERT_EQ(::mkfifo("fifo.bmp", 0600), 0);
+    QDir().mkdir("folder");
+    ASSERT_TRUE(QFile::link("/dev/zero", "zero.bmp"));
+    ASSERT_TRUE(QFile::link("fifo.bmp", "to-fifo.bmp"));
+    ASSERT_TRUE(QFile::link("real.bmp", "to-real.bmp"));
+    ASSERT_TRUE(QFile::link("folder", "to-folder.bmp"));
+    ASSERT_TRUE(QFile::link("nowhere.bmp", "dangling.bmp"));
+    // A regular file larger than any picture needs (sparse: it takes no disk) is refused unread.
+    QFile huge("huge.bmp");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxPictureBytes + 64 * 1024 * 1024 + 1));
+    huge.close();
+    const struct {
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"fifo.bmp", "is not a picture this program can read."},
+        {"to-fifo.bmp", "is not a picture this program can read."},
+        {"zero.bmp", "is not a picture this program can read."},
+        {"/dev/zero", "is not a picture this program can read."},
+        {"/dev/null", "is not a picture this program can read."},
+        {"to-folder.bmp", "is a folder, not a picture file."},
+        {"dangling.bmp", "does not exist."},
+        {"huge.bmp", "is too large to be a picture this program can read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const PictureResult r = LoadPicture(c.path);
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.error.contains(c.path)) << r.error.toStdString();
+        EXPECT_TRUE(r.error.endsWith(c.message)) << r.error.toStdString();
+    }
+    const PictureResult linked = LoadPicture("to-real.bmp");
+    ASSERT_TRUE(linked.ok()) << linked.error.toStdString();
+    EXPECT_EQ(linked.picture.image().size(), QSize(4, 3));
+}
+
+namespace {
+
+// Tiny files of every kind that claim a picture of w x h pixels.
+QByteArray rleBitmap(int w, int h, int bits, quint32 compression, int header = 40) {
+    QByteArray b(14 + header, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(header), b.data() + 14);
+    qToLittleEndian<qint32>(w, b.data() + 18);
+    qToLittleEndian<qint32>(h, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(quint16(bits), b.data() + 28);
+    qToLittleEndian<quint32>(compression, b.data() + 30);
+    if (bits <= 8) {
+        qToLittleEndian<quint32>(1, b.data() + 46);  // one colour
+        b.append("\x10\x20\x30\x00", 4);
+    }
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 10);
+    b.append("\x00\x01", 2);  // end of bitmap
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    return b;
+}
+
+QByteArray os2Bitmap(int w, int h) {  // a 12-byte header with 16-bit sizes
+    QByteArray b(26, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(26, b.data() + 10);
+    qToLittleEndian<quint32>(12, b.data() + 14);
+    qToLittleEndian<quint16>(quint16(w), b.data() + 18);
+    qToLittleEndian<quint16>(quint16(h), b.data() + 20);
+    qToLittleEndian<quint16>(1, b.data() + 22);
+    qToLittleEndian<quint16>(24, b.data() + 24);
+    return b;
+}
+
+QByteArray tinyGif(int w, int h) {
+    QByteArray g("GIF89a");
+    char s[4];
+    qToLittleEndian<quint16>(quint16(w), s);
+    qToLittleEndian<quint16>(quint16(h), s + 2);
+    g.append(s, 4).append("\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00", 14).append(s, 4);
+    g.append("\x00\x02\x02\x44\x01\x00;", 8);
+    return g;
+}
+
+// An 8 x 8 JPEG (progressive or baseline) whose frame header is made to claim w x h.
+QByteArray claimingJpeg(int w, int h, bool progressive) {
+    QByteArray b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(randomImage(8, 8, 3));
+    const qsizetype sof = b.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
+    if (sof < 0) return {};
+    qToBigEndian<quint16>(quint16(h), b.data() + sof + 5);
+    qToBigEndian<quint16>(quint16(w), b.data() + sof + 7);
+    return b;
+}
+
+quint32 crc32(const char* p, qsizetype n) {
+    quint32 c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < n; ++i) {
+        c ^= uchar(p[i]);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+// A PNG header claiming w x h at `depth` bits a channel (RGBA), with the pixel data of 2 x 2.
+QByteArray claimingPng(int w, int h, int depth = 8) {
+    QByteArray b = encoded(randomImage(2, 2, 4), "PNG");
+    qToBigEndian<quint32>(quint32(w), b.data() + 16);
+    qToBigEndian<quint32>(quint32(h), b.data() + 20);
+    b[24] = char(depth);
+    b[25] = 6;
+    qToBigEndian<quint32>(crc32(b.constData() + 12, 17), b.data() + 29);
+    return b;
+}
+
+// One image (a PNG, or a bitmap without its file header) in an icon (type 1) or cursor (2) file.
+QByteArray iconWith(const QByteArray& image, int type = 1) {
+    QByteArray ico(6 + 16, '\0');
+    qToLittleEndian<quint16>(quint16(type), ico.data() + 2);
+    qToLittleEndian<quint16>(1, ico.data() + 4);
+    qToLittleEndian<quint32>(quint32(image.size()), ico.data() + 6 + 8);
+    qToLittleEndian<quint32>(22, ico.data() + 6 + 12);
+    return ico + image;
+}
+
+// The info header of an icon's bitmap image: its height covers the colour image and the mask.
+QByteArray iconBitmapHeader(int w, int h) { return rleBitmap(w, 2 * h, 32, 0).mid(14, 40); }
+
+// A bitmap whose pixels are a whole PNG (compression 5) or JPEG (compression 4).
+QByteArray bitmapWith(int w, int h, quint32 compression, const QByteArray& picture) {
+    QByteArray b = rleBitmap(w, h, 0, compression).left(54);
+    qToLittleEndian<quint32>(54, b.data() + 10);
+    b.append(picture);
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    return b;
+}
+
+QString limitMessage(long long w, long long h) {
+    return QStringLiteral("is too large (%1 x %2 pixels; this program opens pictures up to 16384 pixels a side and 67,108,864 pixels in all).")
+        .arg(w)
+        .arg(h);
+}
+
+}  // namespace
+
+// Every format checks the size it claims against the one limit before it allocates, and the
+// refusal names the limit. The files are tiny: a reader that allocated first would still pass
+// here, but only through gigabytes, which the limit is there to prevent.
+TEST(PictureFiles, EveryFormatRefusesAClaimBeyondTheLimit) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        long long w, h;
+    } cases[] = {
+        {"RLE8", rleBitmap(16000, 16000, 8, 1), 16000, 16000},
+        {"RLE4", rleBitmap(8193, 8192, 4, 2), 8193, 8192},
+        {"RLE24", rleBitmap(16385, 16, 24, 4, 64), 16385, 16},
+        {"OS/2 1.x", os2Bitmap(20000, 20000), 20000, 20000},
+        {"GIF", tinyGif(16000, 16000), 16000, 16000},
+        {"GIF one side", tinyGif(20000, 2), 20000, 2},
+        {"progressive JPEG", claimingJpeg(16000, 16000, true), 16000, 16000},
+        {"baseline JPEG", claimingJpeg(8192, 8193, false), 8192, 8193},
+        {"PNG", claimingPng(16385, 1), 16385, 1},
+        {"PNG in an icon", iconWith(claimingPng(9000, 9000)), 9000, 9000},
+        {"bitmap in an icon", iconWith(iconBitmapHeader(20000, 20000)), 20000, 20000},
+        {"bitmap in a cursor", iconWith(iconBitmapHeader(16385, 16), 2), 16385, 16},
+        {"PNG in a bitmap", bitmapWith(12000, 12000, 5, claimingPng(12000, 12000)), 12000, 12000},
+        {"JPEG in a bitmap", bitmapWith(12000, 12000, 4, claimingJpeg(12000, 12000, false)), 12000, 12000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        EXPECT_LT(c.bytes.size(), 1000);
+        const PictureResult r = DecodePicture(c.bytes);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error, QStringLiteral("The picture data ") + limitMessage(c.w, c.h));
+    }
+    // Within the pixel limit, 16 bits a channel would take twice the limit's memory.
+    const PictureResult deep = DecodePicture(claimingPng(8192, 8192, 16));
+    EXPECT_FALSE(deep.ok());
+    EXPECT_TRUE(deep.error.contains(QStringLiteral("is too large (8192 x 8192 pixels of 64 bits; this program opens pictures up to")))
+        << deep.error.toStdString();
+    // Qt's own readers allocate no more than the limit allows.
+    EXPECT_EQ(QImageReader::allocationLimit(), 256);
+}
+
+// Tiny files that claim the whole limit load as that picture, straight in the picture's format.
+TEST(PictureFiles, TinyFilesClaimingTheWholeLimitLoad) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int w, h;
+        QRgb corner;
+    } cases[] = {
+        {"RLE8", rleBitmap(8192, 8192, 8, 1), 8192, 8192, 0xFF000000u},
+        {"GIF", tinyGif(16384, 4096), 16384, 4096, 0xFF000000u},
+        {"progressive JPEG", claimingJpeg(4096, 16384, true), 4096, 16384, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureResult r = DecodePicture(c.bytes);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(r.picture.image().size(), QSize(c.w, c.h));
+        EXPECT_EQ(r.picture.image().format(), QImage::Format_RGB32);
+        if (c.corner) EXPECT_EQ(r.picture.image().pixel(c.w - 1, c.h - 1), c.corner);
+    }
 }

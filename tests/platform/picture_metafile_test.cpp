@@ -2,6 +2,7 @@
 // pictures, the record reader sees what the record listings list, the eight mapping modes
 // render alike, and small generated files draw what they say or fail with a clear message.
 #include "support/TestData.h"
+#include "metafile_builders.h"
 #include "platform/Bmp.h"
 #include "platform/Metafile.h"
 #include "platform/PictureFiles.h"
@@ -19,77 +20,10 @@ using namespace bv;
 
 namespace {
 
-void put16(QByteArray& b, int v) {
-    const quint16 le = qToLittleEndian<quint16>(quint16(v));
-    b.append(reinterpret_cast<const char*>(&le), 2);
-}
-void put32(QByteArray& b, qint64 v) {
-    const quint32 le = qToLittleEndian<quint32>(quint32(v));
-    b.append(reinterpret_cast<const char*>(&le), 4);
-}
-
-// A Windows metafile built record by record; parameters are the 16-bit words in file order.
-struct Wmf {
-    QByteArray records;
-    Wmf& rec(int function, std::initializer_list<int> words, const QByteArray& tail = {}) {
-        put32(records, 3 + qsizetype(words.size()) + (tail.size() + 1) / 2);
-        put16(records, function);
-        for (int w : words) put16(records, w);
-        records += tail;
-        if (tail.size() & 1) records += '\0';
-        return *this;
-    }
-    QByteArray file(bool placeable, int right = 1000, int bottom = 1000, int inch = 1000) const {
-        QByteArray out;
-        if (placeable) {
-            put32(out, 0x9AC6CDD7u);
-            for (int v : {0, 0, 0, right, bottom, inch}) put16(out, v);
-            put32(out, 0);
-            put16(out, 0);
-        }
-        for (int v : {1, 9, 0x300}) put16(out, v);
-        put32(out, 9 + (records.size() + 6) / 2);
-        put16(out, 8);
-        put32(out, 64);
-        put16(out, 0);
-        out += records;
-        put32(out, 3);
-        put16(out, 0);
-        return out;
-    }
-};
-
-// An enhanced metafile whose reference device has 96 pixels per inch, so that a device pixel
-// is a picture pixel when the frame covers the device from its origin.
-struct Emf {
-    QByteArray records;
-    int count = 0;
-    Emf& rec(quint32 type, std::initializer_list<qint64> fields, const QByteArray& tail = {}) {
-        put32(records, type);
-        put32(records, 8 + 4 * qsizetype(fields.size()) + tail.size());
-        for (qint64 f : fields) put32(records, f);
-        records += tail;
-        ++count;
-        return *this;
-    }
-    // The frame in 0.01 mm.
-    QByteArray file(qint64 frameRight = 2540, qint64 frameBottom = 2540) const {
-        QByteArray out;
-        put32(out, 1);
-        put32(out, 108);
-        for (qint64 v : {0LL, 0LL, 95LL, 95LL, 0LL, 0LL, frameRight, frameBottom}) put32(out, v);
-        out += " EMF";
-        put32(out, 0x10000);
-        put32(out, 108 + records.size() + 20);
-        put32(out, count + 2);
-        put16(out, 16);
-        put16(out, 0);
-        for (int v : {0, 0, 0, 960, 960, 254, 254, 0, 0, 0, 254000, 254000}) put32(out, v);
-        out += records;
-        for (int v : {14, 20, 0, 0, 20}) put32(out, v);
-        return out;
-    }
-};
+using bvtest::Emf;
+using bvtest::put16;
+using bvtest::put32;
+using bvtest::Wmf;
 
 // A bitmap's header and pixels as records carry them: the file header taken off.
 QByteArray dibOf(const QImage& img) { return encodeBmp24(img).mid(14); }
@@ -379,8 +313,8 @@ TEST(Metafile, BadFilesGiveClearMessages) {
         {"wmf of nothing", Wmf().file(true), "empty Windows metafile"},
         {"emf of nothing", Emf().file(), "empty enhanced Windows metafile"},
         {"placeable box of no size", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 0, 0), "gives no size"},
-        {"emf frame of 10 km", Emf(Emf().rec(43, {0, 0, 1, 1})).file(1'000'000'000, 100'000'000), "is too large (37795276 x 3779528 pixels)"},
-        {"placeable 30 m", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 30000, 30000, 25), "is too large (115200 x 115200 pixels)"},
+        {"emf frame of 10 km", Emf(Emf().rec(43, {0, 0, 1, 1})).file(1'000'000'000, 100'000'000), "is too large (37795276 x 3779528 pixels; this program opens pictures up to 16384"},
+        {"placeable 30 m", Wmf(Wmf().rec(0x041B, {1, 1, 0, 0})).file(true, 30000, 30000, 25), "is too large (115200 x 115200 pixels; this program opens pictures up to 16384"},
         {"emf whose one bitmap claims 30000 x 30000", hugeDib, "empty enhanced Windows metafile"},
     };
     for (const auto& c : cases) {
@@ -442,6 +376,12 @@ TEST(Metafile, GeneratedFilesAsFuzzSeeds) {
     const std::pair<const char*, QByteArray> seeds[] = {
         {"red-square.wmf", placeableRedSquare()}, {"triangle.emf", emfBlueTriangle()},  {"bitmap.emf", emfStretchedBitmap()},
         {"bitmap.wmf", wmfStretchedBitmap()},     {"clipped.emf", emfClippedFill()},    {"text.emf", emfText(-40, 2)},
+        // Small files that once cost seconds or gigabytes.
+        {"crossing-star.emf", bvtest::crossingStarEmf(200)},
+        {"overlapping-glyphs.emf", bvtest::overlappingGlyphsEmf(4096, 3400)},
+        {"claiming-bitmaps.emf", bvtest::claimingBitmapEmf(200, 16000, 16000)},
+        {"whole-limit.emf", bvtest::wholeLimitEmf()},
+        {"wide-bitmap16.wmf", bvtest::bitmap16Wmf(32767, 8)},
     };
     for (const auto& [name, bytes] : seeds) {
         QFile f(dir + "/" + name);

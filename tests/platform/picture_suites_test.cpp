@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -165,4 +166,41 @@ TEST(IcoSuite, LargestImageEqualsItsReference) {
         EXPECT_TRUE(r.error.contains(name)) << r.error.toStdString();
     }
     std::printf("ico-suite: %d icons equal to their reference\n", compared);
+}
+
+// The 11-11-10 bit-field file: every channel is its level scaled to the nearest of 256, and so
+// equals the reference exactly except at the two 11-bit levels whose nearest 8-bit level the
+// reference does not use (357 is 44.47 of 255 where the reference has 45, 1690 is 210.53 where
+// it has 210: no factor rounded to the nearest level gives both, since the first needs at least 44.5/357
+// and the second one below 210.5/1690). There it differs by that one level and nowhere else.
+TEST(BmpSuite, WideBitFieldsAreTheirNearestLevels) {
+    BV_REQUIRE_TESTDATA();
+    const QString dir = bvtest::testDataDir() + "/bmpsuite";
+    QFile f(dir + "/q/rgb32-111110.bmp");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const PictureResult r = DecodePicture(bytes);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const QImage ref = QImage(dir + "/html/rgb24.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(r.picture.image().size(), ref.size());
+    const int w = ref.width(), h = ref.height();
+    const uchar* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + qFromLittleEndian<quint32>(bytes.constData() + 10);
+    const auto nearest = [](quint32 level, int max) { return int((level * 255 + max / 2) / max); };
+    int offGrid = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const quint32 v = qFromLittleEndian<quint32>(pixels + 4 * ((h - 1 - y) * w + x));
+            const quint32 red = v >> 21, green = (v >> 10) & 2047, blue = v & 1023;
+            const QRgb got = r.picture.image().pixel(x, y), want = ref.pixel(x, y);
+            ASSERT_EQ(qRed(got), nearest(red, 2047)) << x << "," << y;
+            ASSERT_EQ(qGreen(got), nearest(green, 2047)) << x << "," << y;
+            ASSERT_EQ(qBlue(got), nearest(blue, 1023)) << x << "," << y;
+            const auto off = [](quint32 level) { return level == 357 || level == 1690; };
+            EXPECT_EQ(qBlue(got), qBlue(want)) << x << "," << y;
+            EXPECT_LE(std::abs(qRed(got) - qRed(want)), off(red) ? 1 : 0) << x << "," << y;
+            EXPECT_LE(std::abs(qGreen(got) - qGreen(want)), off(green) ? 1 : 0) << x << "," << y;
+            offGrid += off(red) || off(green);
+        }
+    }
+    EXPECT_GT(offGrid, 0);
 }

@@ -49,6 +49,12 @@ const QByteArray kOddFile =
     ";Commented=yes\n"
     "  ; Indented=yes\n"
     "K\xC3\x96LN=umlaut key\n"
+    "Kelvin=sign\n"
+    "\xE2\x84\xAA" "ey=kelvin key\n"
+    "\xC5\xBF" "x=long s\n"
+    "\xF0\x90\x90\xA8=deseret\n"
+    "B\xC3=broken\n"
+    "\xC1\x81=overlong\n"
     "[Color]\n"
     "Canvas=16777215\n"
     "[map]\n"
@@ -87,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Map", ";Commented", "<none>"}, ReadCase{"Map", "Commented", "<none>"},
                     ReadCase{"Map", "; Indented", "<none>"},
                     ReadCase{"Map", "k\xC3\xB6ln", "umlaut key"},  // non-ASCII letters fold too
+                    ReadCase{"Map", "K\xC3\xB6LN", "umlaut key"}, ReadCase{"Map", "K\xC3\xB6L", "<none>"},
+                    ReadCase{"Map", "K\xC3\xB6LNX", "<none>"}, ReadCase{"Map", "KOLN", "<none>"},
+                    ReadCase{"Map", "\xE2\x84\xAA" "elvin", "sign"},  // the Kelvin sign folds to k
+                    ReadCase{"Map", "kelvin", "sign"},
+                    ReadCase{"Map", "KEY", "kelvin key"},         // and the other way round
+                    ReadCase{"Map", "ke", "<none>"}, ReadCase{"Map", "SX", "long s"}, ReadCase{"Map", "s", "<none>"},
+                    ReadCase{"Map", "\xF0\x90\x90\x80", "deseret"},  // beyond the 16-bit range too
+                    ReadCase{"Map", "B\xC3", "broken"},          // a broken sequence matches itself only
+                    ReadCase{"Map", "b\xC3", "<none>"},
+                    ReadCase{"Map", "a", "<none>"},                // an overlong "A" is no "a"
+                    ReadCase{"Map", "\xC1\x81", "overlong"},
                     ReadCase{"Map", "Late", "<none>"},             // only the first section of a name counts
                     ReadCase{"Map", "top", "<none>"},              // entries before any section belong to none
                     ReadCase{"Color", "Canvas", "16777215"}, ReadCase{"Color", "Dir", "<none>"},
@@ -262,6 +279,170 @@ TEST(ProfileWrite, SuccessiveWritesBuildAReadableFile) {
     for (const auto& w : writes) ASSERT_TRUE(WritePrivateProfileStringA(w.section, w.key, w.value, iniPath()));
     EXPECT_EQ(readBytes(iniPath()),
               "[Map]\nDir=/other maps\nGrid=1\n[Custom]\nDir=/tiles\n[Color]\nCanvas=16777215\nGrid=12632256\n");
+}
+
+TEST(ProfileRead, FileOfBlankLinesGivesTheDefault) {
+    for (const QByteArray& line : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r"), QByteArray(" \t\n")}) {
+        writeBytes(iniPath(), line.repeated(1 << 18));
+        EXPECT_EQ(get("Map", "Dir", "d"), "d") << line.toHex().constData();
+    }
+}
+
+TEST(ProfileRead, EveryKeyOfALongSectionAndTheSectionAfterIt) {
+    QByteArray file = "[Map]\n";
+    for (int i = 0; i < 100000; ++i) file += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\n";
+    file += "[Color]\nCanvas=255\n[Map]\nLate=no\n";
+    writeBytes(iniPath(), file);
+    for (int i : {0, 1, 50000, 99999})
+        EXPECT_EQ(get("Map", "K" + QByteArray::number(i)), "v" + QByteArray::number(i)) << i;
+    EXPECT_EQ(get("Map", "k100000"), "<none>");
+    EXPECT_EQ(get("Map", "Late"), "<none>");
+    EXPECT_EQ(get("Color", "Canvas"), "255");
+}
+
+TEST(ProfileRead, HeadersAreFoundOnlyAtTheStartOfALine) {
+    writeBytes(iniPath(), "x=[Map]\n  \t[Other]\nDir=other\n; [Map]\nDir=[Map]\n [Map]\nDir=map\n");
+    EXPECT_EQ(get("Map", "Dir"), "map");
+    EXPECT_EQ(get("Other", "Dir"), "other");
+}
+
+TEST(ProfileSizeCap, AFileAtTheCapIsReadAndOneBeyondIsNot) {
+    const QByteArray entry = "[Map]\nDir=found\n";
+    QByteArray file = QByteArray(kMaxProfileBytes - entry.size(), '\n') + entry;
+    writeBytes(iniPath(), file);
+    EXPECT_EQ(get("Map", "Dir"), "found");
+    file.prepend('\n');
+    writeBytes(iniPath(), file);
+    EXPECT_EQ(get("Map", "Dir", "d"), "d");
+    // Nor is it rewritten: its entries could not be kept.
+    EXPECT_EQ(writeProfileEntry("Map", "Dir", "x", iniPath()), QStringLiteral("it is larger than the 32 MiB a settings file may hold"));
+    EXPECT_EQ(readBytes(iniPath()), file);
+}
+
+TEST(ProfileSizeCap, AWriteNeverMakesAFileTheProgramCouldNotRead) {
+    const QByteArray entry = "[Map]\nDir=1234\n";
+    const QByteArray file = QByteArray(kMaxProfileBytes - entry.size(), '\n') + entry;
+    writeBytes(iniPath(), file);
+    EXPECT_EQ(writeProfileEntry("Map", "Dir", "12345", iniPath()),
+              QStringLiteral("it would grow larger than the 32 MiB a settings file may hold"));
+    EXPECT_EQ(writeProfileEntry("Map", "Grid", "1", iniPath()),
+              QStringLiteral("it would grow larger than the 32 MiB a settings file may hold"));
+    EXPECT_EQ(readBytes(iniPath()), file);
+    // What still fits is written.
+    EXPECT_EQ(writeProfileEntry("Map", "Dir", "4321", iniPath()), QString());
+    EXPECT_EQ(readBytes(iniPath()).size(), kMaxProfileBytes);
+    EXPECT_EQ(get("Map", "Dir"), "4321");
+}
+
+TEST(ProfileWrite, AFileOfBlankLinesKeepsEveryByte) {
+    const struct {
+        const char* line;
+        const char* eol;
+    } cases[] = {{"\n", "\n"}, {"\r\n", "\r\n"}, {"\r", "\r"}, {"  \t\n", "\n"}, {"\t", "\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QByteArray(c.line).toHex().constData());
+        const QByteArray blank = QByteArray(c.line).repeated(1 << 18);
+        writeBytes(iniPath(), blank);
+        ASSERT_TRUE(WritePrivateProfileStringA("Map", "Dir", "x", iniPath()));
+        const QByteArray eol = c.eol;
+        const bool terminated = blank.endsWith('\n') || blank.endsWith('\r');
+        EXPECT_EQ(readBytes(iniPath()), terminated ? blank + "[Map]" + eol + "Dir=x" + eol : blank + eol + "[Map]" + eol + "Dir=x");
+    }
+}
+
+TEST(ProfileWrite, ALongSectionTakesItsNewKeyAfterItsLastEntry) {
+    QByteArray keys;
+    for (int i = 0; i < 100000; ++i) keys += "k" + QByteArray::number(i) + "=v\n";
+    const QByteArray tail = "\n; colours\n[Color]\nCanvas=255\n";
+    writeBytes(iniPath(), "[Map]\n" + keys + tail);
+    ASSERT_TRUE(WritePrivateProfileStringA("Map", "Grid", "1", iniPath()));
+    ASSERT_TRUE(WritePrivateProfileStringA("map", "K99999", "last", iniPath()));
+    ASSERT_TRUE(WritePrivateProfileStringA("Custom", "Dir", "/tiles", iniPath()));
+    keys.chop(QByteArray("k99999=v\n").size());
+    EXPECT_EQ(readBytes(iniPath()), "[Map]\n" + keys + "k99999=last\nGrid=1\n" + tail + "[Custom]\nDir=/tiles\n");
+}
+
+TEST(ProfileWrite, SaysWhyAWriteFailed) {
+    QDir().mkdir(QStringLiteral("folder.ini"));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"Map", "Dir", "x", QStringLiteral("folder.ini"), QStringLiteral("it is a folder")},
+        {"Map", "Dir", "x", QStringLiteral("no-such-folder/test.ini"), QStringLiteral("No such file or directory")},
+        {"Map", "Dir", "x", QStringLiteral("/dev/zero"), QStringLiteral("it is not a regular file")},
+        {"Map", "Dir", "x", QString(), QStringLiteral("the file has no name")},
+        {"Map", "Dir", "a\nb", iniPath(), QStringLiteral("a value with a line break cannot be stored")},
+        {"Map", "a=b", "x", iniPath(), QStringLiteral("the key name “a=b” cannot be stored")},
+        {"M]ap", "Dir", "x", iniPath(), QStringLiteral("the section name “M]ap” cannot be stored")},
+        {"Map", "Dir", "x", iniPath(), QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(writeProfileEntry(c.section, c.key, c.value, c.path), c.reason) << c.path.toStdString();
+}
+
+TEST(ProfileWrite, ReadOnlyFileSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    writeBytes(iniPath(), "[Map]\nDir=x\n");
+    QFile::setPermissions(iniPath(), QFileDevice::ReadOwner);
+    EXPECT_EQ(writeProfileEntry("Map", "Dir", "y", iniPath()), QStringLiteral("it is read-only"));
+    QFile::setPermissions(iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(iniPath()), "[Map]\nDir=x\n");
+}
+
+TEST(ProfileWrite, SeveralEntriesInOneRewriteEndAsOneByOne) {
+    const ProfileEntry entries[] = {{"Map", "Dir", "/maps"},       {"Custom", "Dir", "/tiles"}, {"Color", "Canvas", "255"},
+                                    {"color", "GRID", "0"},        {"Map", "Grid", "1"},        {"Custom", "dir", "/other"},
+                                    {"New", "A", "1"},             {"new", "a", "2"},           {"New", "B", "3"}};
+    const char* befores[] = {nullptr,
+                             "",
+                             "\xEF\xBB\xBF",
+                             "[Map]\r\nDir=old\r\n",
+                             "[Map]\rDir=old",
+                             "; c\n[ map ]\n  dir = old \n\n[Color]\nGrid=5\n[Map]\nGrid=9",
+                             "[Custom]\nx=1\n\n\n[Color]\n",
+                             "[Map]\nDir=x\nA=1\r\nB=2\r\n",
+                             "[Map]\nDir=",
+                             "[Color]\nGrid=",
+                             "[Map]",
+                             "\xEF\xBB\xBF[custom]\r\n[New]\r\nb=0"};
+    for (const char* before : befores) {
+        SCOPED_TRACE(before ? QByteArray(before).toHex().constData() : "no file");
+        QFile::remove(iniPath());
+        if (before) writeBytes(iniPath(), before);
+        for (const ProfileEntry& e : entries) ASSERT_TRUE(WritePrivateProfileStringA(e.section, e.key, e.value, iniPath()));
+        const QByteArray oneByOne = readBytes(iniPath());
+        QFile::remove(iniPath());
+        if (before) writeBytes(iniPath(), before);
+        EXPECT_EQ(writeProfileEntries(entries, iniPath()), QString());
+        EXPECT_EQ(readBytes(iniPath()), oneByOne);
+    }
+}
+
+TEST(ProfileWrite, NearTheSizeCapSeveralEntriesTakeWhatOneByOneWould) {
+    const ProfileEntry entries[] = {{"Map", "Dir", "/a/longer/folder"}, {"Map", "Dir", "/b"}, {"Map", "Grid", "1"},
+                                    {"Color", "Canvas", "255"},          {"Map", "Grid", "0"}};
+    const QByteArray tail = "[Map]\nDir=/old/folder\n";
+    for (qsizetype room : {0, 7, 20, 40}) {
+        SCOPED_TRACE(room);
+        const QByteArray before = QByteArray(kMaxProfileBytes - room - tail.size(), '\n') + tail;
+        writeBytes(iniPath(), before);
+        for (const ProfileEntry& e : entries) WritePrivateProfileStringA(e.section, e.key, e.value, iniPath());
+        const QByteArray oneByOne = readBytes(iniPath());
+        writeBytes(iniPath(), before);
+        writeProfileEntries(entries, iniPath());
+        EXPECT_TRUE(readBytes(iniPath()) == oneByOne);
+        EXPECT_LE(oneByOne.size(), kMaxProfileBytes);
+    }
+}
+
+TEST(ProfileWrite, AnEntryThatCannotBeStoredLeavesTheOthersWritten) {
+    writeBytes(iniPath(), "[Map]\nDir=old\n");
+    const ProfileEntry entries[] = {{"Map", "Dir", "a\nb"}, {"Map", "Grid", "1"}, {"Bad]", "k", "v"}};
+    EXPECT_EQ(writeProfileEntries(entries, iniPath()), QStringLiteral("a value with a line break cannot be stored"));
+    EXPECT_EQ(readBytes(iniPath()), "[Map]\nDir=old\nGrid=1\n");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // picture-dump IN OUT.png: loads a picture the way the editor does and writes it as PNG, or
 // prints the loader's message and exits 1. For checking the loader against files by hand.
+// It runs under a GUI application as the editor does, so that metafile text is drawn; with no
+// display named it draws offscreen.
 #include "platform/PictureFiles.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: picture-dump IN OUT.png\n");

@@ -123,7 +123,7 @@ void Part_Encode(benchmark::State& state) {
     const QImage img = largeMap().canvas->image().image();
     for (auto _ : state)
         bv::streamBmp24(img, [](const char* bytes, qsizetype) {
-            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(static_cast<const char*>(bytes));
             return true;
         });
     state.SetBytesProcessed(largeBytesPer(state));

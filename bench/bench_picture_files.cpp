@@ -69,7 +69,7 @@ void WriteSameBytesDurably_Floor(benchmark::State& state) { writeBytes(state, "d
 void Part_Encode(benchmark::State& state) {
     for (auto _ : state)
         bv::streamBmp24(map().image(), [](const char* bytes, qsizetype) {
-            benchmark::DoNotOptimize(bytes);
+            benchmark::DoNotOptimize(static_cast<const char*>(bytes));
             return true;
         });
     state.SetBytesProcessed(state.iterations() * mapBytes().size());

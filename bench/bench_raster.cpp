@@ -54,17 +54,13 @@ void Memcpy(benchmark::State& state, const Surface& src, int w, int h) {
     long long n = 0;
     for (auto _ : state) {
         const int x = placeX(n, w), y = placeY(n, h);
-        size_t bytes = size_t(w) * sizeof(QRgb);
-        int rows = h;
-        benchmark::DoNotOptimize(bytes);
-        benchmark::DoNotOptimize(rows);
-        for (int r = 0; r < rows; ++r) {
-            QRgb* to = dst.scanLine(y + r) + x;
-            const QRgb* from = src.scanLine(r);
-            benchmark::DoNotOptimize(to);
-            benchmark::DoNotOptimize(from);
-            std::memcpy(to, from, bytes);
-        }
+        // Read back through volatile, so the compiler cannot know them.
+        volatile size_t runtimeBytes = size_t(w) * sizeof(QRgb);
+        volatile int runtimeRows = h;
+        const size_t bytes = runtimeBytes;
+        const int rows = runtimeRows;
+        for (int r = 0; r < rows; ++r) std::memcpy(dst.scanLine(y + r) + x, src.scanLine(r), bytes);
+        // The copies are seen as used, so none of them is left out.
         benchmark::ClobberMemory();
         ++n;
     }

@@ -1,6 +1,8 @@
-// The map commands on a 1920 x 1080 map, each next to its floor in the same run: Save next to
-// writing the same bytes with a plain QFile (and with the parts of a save alone), Open next to
-// reading the bytes, Undo (from memory, and shown) next to a memcpy of the map. Ratios at the end.
+// The map commands, each next to its floor in the same run: Save of a 4096 x 4096 map next to
+// writing the same bytes durably (write, then fsync, as Save does before its rename) and
+// plainly, with the parts of a save alone; Open of that map next to decoding the same file and
+// to reading its bytes; Undo on a 1920 x 1080 map (from memory, and shown) next to a memcpy of
+// the map. Ratios of medians over all repetitions at the end.
 #include "documents/MapDocument.h"
 #include "platform/Bmp.h"
 #include "platform/PictureBox.h"
@@ -9,9 +11,9 @@
 #include "settings/StartDir.h"
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QWindow>
 #include <QTemporaryDir>
+#include "BenchFiles.h"
 #include "BenchRatios.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
+// The map that Save and Open move, as large as the measurements.
+constexpr int kMapW = 4096, kMapH = 4096;
 
 // Answers every message with OK and every open dialog with one file.
 class SilentDialogs : public bv::Dialogs {
@@ -52,17 +56,17 @@ struct Editor {
     bv::UndoAvailability undo;
     bv::DocumentContext ctx{form, *canvas, dialogs, dlg, MapFileName, HasFileName, snapshot, undo};
 
-    Editor() {
+    explicit Editor(int w = kW, int h = kH) {
         bv::setStartDir(dir.path());
         MapFileName = dir.filePath(QStringLiteral("map.bmp"));
         dialogs.openPath = MapFileName;
-        form.resize(kW, kH);
-        canvas->setWidth(kW);
-        canvas->setHeight(kH);
+        form.resize(w, h);
+        canvas->setWidth(w);
+        canvas->setHeight(h);
         // Cells of a few colours with a changing detail, as tiles give.
         bv::Surface& s = canvas->hDC();
-        for (int y = 0; y < kH; y += 20)
-            for (int x = 0; x < kW; x += 20) {
+        for (int y = 0; y < h; y += 20)
+            for (int x = 0; x < w; x += 20) {
                 bv::FillBox(s, x, y, x + 19, y + 19, bv::RGB((x / 20 * 41) & 255, (y / 20 * 67) & 255, 128));
                 bv::SetPixelV(s, x + 7, y + 9, bv::RGB(x & 255, y & 255, (x + y) & 255));
             }
@@ -76,60 +80,70 @@ struct Editor {
 // Made in main, after the application object, and gone before it.
 std::unique_ptr<Editor> theEditor;
 Editor& editor() { return *theEditor; }
+std::unique_ptr<Editor> theLargeMap;
+Editor& largeMap() { return *theLargeMap; }
 
 const QByteArray& mapBytes() {
     static const QByteArray bytes = bv::encodeBmp24(editor().canvas->image().image());
     return bytes;
 }
+const QByteArray& largeMapBytes() {
+    static const QByteArray bytes = bv::encodeBmp24(largeMap().canvas->image().image());
+    return bytes;
+}
 
 qint64 bytesPer(benchmark::State& state) { return state.iterations() * mapBytes().size(); }
+qint64 largeBytesPer(benchmark::State& state) { return state.iterations() * largeMapBytes().size(); }
 
 void Save_Map(benchmark::State& state) {
-    Editor& e = editor();
+    Editor& e = largeMap();
     for (auto _ : state)
         if (bv::mnuFileSave_Click(e.ctx) != bv::SaveResult::Saved) state.SkipWithError("not saved");
-    state.SetBytesProcessed(bytesPer(state));
+    state.SetBytesProcessed(largeBytesPer(state));
 }
 
-void WriteSameBytes_Floor(benchmark::State& state) {
-    const QString p = editor().dir.filePath(QStringLiteral("plain.bmp"));
-    for (auto _ : state) {
-        QFile f(p);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(mapBytes()) != mapBytes().size())
-            state.SkipWithError("cannot write");
-    }
-    state.SetBytesProcessed(bytesPer(state));
+// The same bytes written to a file with plain calls; with `durably`, flushed to the disk
+// before the file is closed.
+void writeBytes(benchmark::State& state, const char* name, bool durably) {
+    const QByteArray p = QFile::encodeName(largeMap().dir.filePath(QString::fromLatin1(name)));
+    const QByteArray& bytes = largeMapBytes();
+    for (auto _ : state)
+        if (!writeBytesPlainly(p, bytes, durably)) state.SkipWithError("cannot write");
+    state.SetBytesProcessed(largeBytesPer(state));
 }
+
+void WriteSameBytesDurably_Floor(benchmark::State& state) { writeBytes(state, "durable.bmp", true); }
+void WriteSameBytes_Floor(benchmark::State& state) { writeBytes(state, "plain.bmp", false); }
 
 // The parts of a save alone, to tell where its time goes.
 void Part_CanvasImage(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(editor().canvas->image().image().constBits());
+    for (auto _ : state) benchmark::DoNotOptimize(largeMap().canvas->image().image().constBits());
 }
 
 void Part_Encode(benchmark::State& state) {
-    const QImage img = editor().canvas->image().image();
-    for (auto _ : state) benchmark::DoNotOptimize(bv::encodeBmp24(img).constData());
-    state.SetBytesProcessed(bytesPer(state));
-}
-
-void Part_SaveFileCommit(benchmark::State& state) {
-    const QString p = editor().dir.filePath(QStringLiteral("committed.bmp"));
-    for (auto _ : state) {
-        QSaveFile f(p);
-        if (!f.open(QIODevice::WriteOnly) || f.write(mapBytes()) != mapBytes().size() || !f.commit())
-            state.SkipWithError("cannot commit");
-    }
-    state.SetBytesProcessed(bytesPer(state));
+    const QImage img = largeMap().canvas->image().image();
+    for (auto _ : state)
+        bv::streamBmp24(img, [](const char* bytes, qsizetype) {
+            benchmark::DoNotOptimize(static_cast<const char*>(bytes));
+            return true;
+        });
+    state.SetBytesProcessed(largeBytesPer(state));
 }
 
 void Open_Map(benchmark::State& state) {
-    Editor& e = editor();
+    Editor& e = largeMap();
     bv::SavePicture(e.canvas->image(), e.MapFileName);
     for (auto _ : state) {
         bv::mnuFileOpen_Click(e.ctx);
         benchmark::DoNotOptimize(e.canvas->hDC().image().constBits());
     }
-    state.SetBytesProcessed(bytesPer(state));
+    state.SetBytesProcessed(largeBytesPer(state));
+}
+
+// Decoding the file Open reads into a picture: the floor of an Open.
+void DecodeSameFile_Floor(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bv::LoadPicture(largeMap().MapFileName).picture.image().constBits());
+    state.SetBytesProcessed(largeBytesPer(state));
 }
 
 // Reading a file's bytes whole: the floor of anything that loads it.
@@ -142,19 +156,17 @@ void readBytes(benchmark::State& state, const QString& path) {
     state.SetBytesProcessed(bytesPer(state));
 }
 
-void ReadSameBytes_Floor(benchmark::State& state) { readBytes(state, editor().MapFileName); }
-
-// The parts of an open alone: decoding the file, and the canvas taking the picture.
-void Part_LoadPicture(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(bv::LoadPicture(editor().MapFileName).picture.image().constBits());
-    state.SetBytesProcessed(bytesPer(state));
+void ReadSameBytes_Floor(benchmark::State& state) {
+    readBytes(state, largeMap().MapFileName);
+    state.SetBytesProcessed(largeBytesPer(state));
 }
 
+// The canvas taking the opened picture alone.
 void Part_SetPicture(benchmark::State& state) {
-    const bv::Picture pic = bv::LoadPicture(editor().MapFileName).picture;
+    const bv::Picture pic = bv::LoadPicture(largeMap().MapFileName).picture;
     for (auto _ : state) {
-        editor().canvas->setPicture(pic);
-        benchmark::DoNotOptimize(editor().canvas->hDC().image().constBits());
+        largeMap().canvas->setPicture(pic);
+        benchmark::DoNotOptimize(largeMap().canvas->hDC().image().constBits());
     }
 }
 
@@ -188,13 +200,13 @@ void Part_Repaint(benchmark::State& state) {
 
 // Each floor runs right after its command, on the file the command used.
 BENCHMARK(Save_Map)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSameBytesDurably_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSameBytes_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_CanvasImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_Encode)->Unit(benchmark::kMillisecond);
-BENCHMARK(Part_SaveFileCommit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open_Map)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeSameFile_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSameBytes_Floor)->Unit(benchmark::kMillisecond);
-BENCHMARK(Part_LoadPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(Part_SetPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(Undo_AndShow)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyMap_Floor)->Unit(benchmark::kMillisecond);
@@ -205,14 +217,18 @@ BENCHMARK(Part_Repaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    InitializeWithRepetitions(&argc, argv);
     theEditor = std::make_unique<Editor>();
+    theLargeMap = std::make_unique<Editor>(kMapW, kMapH);
     TimesKept kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
-    for (const auto& [command, floor] : {std::pair{"Save_Map", "WriteSameBytes_Floor"}, {"Save_Map", "Part_SaveFileCommit"},
-                                         {"Open_Map", "ReadSameBytes_Floor"}, {"Undo_AndShow", "MemcpyMap_Floor"}}) {
+    std::printf("\nSave and Open of a %d x %d map, Undo on a %d x %d map, against their floors\n", kMapW, kMapH, kW, kH);
+    for (const auto& [command, floor] : {std::pair{"Save_Map", "WriteSameBytesDurably_Floor"}, {"Save_Map", "WriteSameBytes_Floor"},
+                                         {"Open_Map", "DecodeSameFile_Floor"}, {"Open_Map", "ReadSameBytes_Floor"},
+                                         {"Undo_AndShow", "MemcpyMap_Floor"}}) {
         kept.printRatio(command, floor);
     }
+    theLargeMap.reset();
     theEditor.reset();
     benchmark::Shutdown();
     return 0;

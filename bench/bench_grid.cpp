@@ -67,7 +67,7 @@ BENCHMARK(WallHit_Scan);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    InitializeWithRepetitions(&argc, argv);
     TimesKept reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nlookups (cell search: both axes; wall hit: corner test and both passes)\n");

@@ -1,6 +1,7 @@
 // The raster copies on a 1920 x 1080 map: BitBlt of a tile (20 x 20), a large stamp (60 x 60)
-// and a whole picture (1024 x 1024), each next to memcpy of the same rows, and TransparentBlt
-// of a text surface (513 x 353) next to the same floor.
+// and a whole picture (1024 x 1024), each next to memcpy of the same rows between the same
+// surfaces, and TransparentBlt of a text surface (513 x 353) next to the same floor. Ratios of
+// medians over all repetitions at the end.
 #include "platform/Raster.h"
 #include "BenchRatios.h"
 #include <benchmark/benchmark.h>
@@ -45,16 +46,21 @@ const Surface& text() {
 int placeX(long long n, int w) { return int(n * 37 % (1920 - w)); }
 int placeY(long long n, int h) { return int(n * 23 % (1080 - h)); }
 
+// The floor: the same rows copied between the same surfaces with memcpy, one call per row of a
+// size known only at run time, as BitBlt's is. Without that the compiler folds the copies of a
+// small constant size into one block move and the floor is no longer the same work.
 void Memcpy(benchmark::State& state, const Surface& src, int w, int h) {
     Surface& dst = map();
-    uchar* base = dst.image().bits();
-    const qsizetype stride = dst.image().bytesPerLine();
-    const uchar* from = src.image().constBits();
-    const qsizetype fromStride = src.image().bytesPerLine();
     long long n = 0;
     for (auto _ : state) {
-        uchar* to = base + placeY(n, h) * stride + placeX(n, w) * 4;
-        for (int r = 0; r < h; ++r) std::memcpy(to + r * stride, from + r * fromStride, size_t(w) * 4);
+        const int x = placeX(n, w), y = placeY(n, h);
+        // Read back through volatile, so the compiler cannot know them.
+        volatile size_t runtimeBytes = size_t(w) * sizeof(QRgb);
+        volatile int runtimeRows = h;
+        const size_t bytes = runtimeBytes;
+        const int rows = runtimeRows;
+        for (int r = 0; r < rows; ++r) std::memcpy(dst.scanLine(y + r) + x, src.scanLine(r), bytes);
+        // The copies are seen as used, so none of them is left out.
         benchmark::ClobberMemory();
         ++n;
     }
@@ -102,7 +108,7 @@ BENCHMARK(TransparentBlt_513x353);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    InitializeWithRepetitions(&argc, argv);
     TimesKept reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nper copy, against memcpy of the same rows\n");

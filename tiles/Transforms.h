@@ -1,10 +1,15 @@
 // Flips and quarter turns of the selected tile (and, with the tile set "Custom", of the custom
-// tile at full size). Each transform draws on the box's own surface and then gives the box a
-// picture of its own, so a palette's picture never changes.
+// tile at full size). Each transform reads the tile from the box's surface and gives the box a
+// picture of its own, so a palette's picture never changes. The pixels are those of the
+// two-pass pixel-by-pixel procedure (a turn is a transposition through the scratch box, then a
+// left-right mirror), computed in one pass over whole rows, and a turn block by block, so a
+// large custom tile turns in about the time of a few copies of it. The scratch boxes Picture2
+// and Custom2 are therefore not needed; nothing ever read what they held.
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
 #include "tiles/CustomPreview.h"
+#include <QImage>
 #include <functional>
 
 class QLabel;
@@ -13,12 +18,13 @@ namespace bv {
 
 class PictureBox;
 class Shape;
+class Surface;
 
 struct TransformContext {
     PictureBox& Picture1;
-    PictureBox& Picture2;  // scratch for Picture1
+    PictureBox& Picture2;  // scratch for Picture1 in the two-pass procedure; left as it is
     PictureBox& Custom;
-    PictureBox& Custom2;   // scratch for Custom
+    PictureBox& Custom2;   // scratch for Custom likewise; left as it is
     Shape& Shape1;
     ModeContext& mode;
     QLabel& Label2;
@@ -28,6 +34,11 @@ struct TransformContext {
 };
 
 enum class Transform { FlipHorizontal, FlipVertical, RotateRight, RotateLeft };
+
+// The w x h tile at the top-left of the surface, transformed: w x h after a flip, h x w after a
+// turn. A pixel the surface does not have reads as GetPixel gives it (CLR_INVALID, stored as
+// white); every pixel is opaque, as SetPixelV writes it.
+QImage transformedTile(const Surface& from, int w, int h, Transform t);
 
 void transformSelectedTile(TransformContext& ctx, Transform t);
 

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <csignal>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 using namespace bv;
@@ -37,6 +38,23 @@ private:
     bool armed_ = false;
 };
 
+// A folder on a disk of 64 KiB, full once a map is half written; only where the test may mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
 struct FailCase {
     const char* name;
     // Makes the obstacle and gives the path the map is saved to.
@@ -63,21 +81,23 @@ const FailCase kCases[] = {
          return here("notes.txt/map.bmp");
      },
      "does not exist", false, false, false},
-    {"full_disk_over_an_earlier_file", [] { return existingMap("maps/full.bmp"); }, "", false, true, true},
+    // The system's own words for the reason, not "Unknown error".
+    {"full_disk_over_an_earlier_file", [] { return existingMap("maps/full.bmp"); }, "File too large", false, true, true},
     {"read_only_folder",
      [] {
          QDir().mkpath(here("locked"));
          QFile::setPermissions(here("locked"), QFile::ReadOwner | QFile::ExeOwner);
          return here("locked/map.bmp");
      },
-     "", true, false, false},
-    {"read_only_folder_with_an_earlier_file",
+     "Permission denied", true, false, false},
+    {"read_only_file_in_a_read_only_folder",
      [] {
          const QString path = existingMap("locked2/map.bmp");
+         QFile::setPermissions(path, QFile::ReadOwner);
          QFile::setPermissions(here("locked2"), QFile::ReadOwner | QFile::ExeOwner);
          return path;
      },
-     "", true, false, true},
+     "Permission denied", true, false, true},
 };
 
 enum class Command { SaveAs, Save };
@@ -169,4 +189,39 @@ TEST_F(Documents, AfterAFailedSaveTheNextOneWritesTheWholeFile) {
     dialogs.expectMessage(QStringLiteral("Map saved as ") + path, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));
     w->mnuFileSave_Click();
     EXPECT_EQ(docs::mapFile(path), canvasImage());
+}
+
+// A folder that lets the user make no new file, holding a map the user may write (a shared
+// folder of someone else's, say): Save rewrites the map where it stands instead of refusing.
+TEST_F(Documents, SaveRewritesAMapInAFolderThatForbidsNewFiles) {
+    if (docs::runningAsRoot()) GTEST_SKIP() << "running as root: rights do not stop root's writes, so this case says nothing";
+    const QString path = existingMap(QStringLiteral("shared/map.bmp"));
+    openMap(path);
+    QFile::setPermissions(here(QStringLiteral("shared")), QFile::ReadOwner | QFile::ExeOwner);
+    docs::drawMarks(surface(), 3);
+    dialogs.expectMessage(QStringLiteral("Map saved as ") + path, vbOKOnly, vbOK, QStringLiteral("Brimvlt"));
+    w->mnuFileSave_Click();
+    ASSERT_FALSE(dialogs.pending());
+    EXPECT_EQ(docs::mapFile(path), canvasImage());
+    EXPECT_EQ(docs::entries(here(QStringLiteral("shared"))), QStringList{QStringLiteral("map.bmp")});
+}
+
+// A real full disk: the message gives the system's reason, the earlier map stays whole, and no
+// part of the new one is left beside it.
+TEST_F(Documents, SaveOnAFullDiskSaysTheDiskIsFull) {
+    SmallDisk disk(here(QStringLiteral("small")));
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small disk here (needs the right to mount)";
+    const QString path = here(QStringLiteral("small/map.bmp"));
+    docs::writeFile(path, QByteArray("an earlier map"));
+    w->MapFileName = path;
+    w->HasFileName = true;
+    docs::drawMarks(surface(), 4);
+    dialogs.expectMessageStartingWith(QStringLiteral("The map was not saved."), vbOKOnly);
+    w->mnuFileSave_Click();
+    ASSERT_FALSE(dialogs.pending());
+    const QString told = lastDialog().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_EQ(docs::readFile(path), QByteArray("an earlier map"));
+    EXPECT_EQ(docs::entries(here(QStringLiteral("small"))), QStringList{QStringLiteral("map.bmp")});
 }

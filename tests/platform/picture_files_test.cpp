@@ -261,6 +261,8 @@ TEST(PictureFiles, SaveIntoReadOnlyPlacesKeepsTheEarlierFile) {
     QDir().mkdir("maps");
     ASSERT_EQ(SavePicture(Picture(first), "maps/map.bmp"), QString());
     ASSERT_EQ(SavePicture(Picture(first), "locked.bmp"), QString());
+    // A read-only map in a read-only folder, and a read-only map: neither may be written.
+    QFile::setPermissions("maps/map.bmp", QFileDevice::ReadOwner);
     QFile::setPermissions("maps", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QFile::setPermissions("locked.bmp", QFileDevice::ReadOwner);
     for (const char* path : {"maps/map.bmp", "locked.bmp"}) {

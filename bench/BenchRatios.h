@@ -29,10 +29,14 @@ public:
         const auto [top, m] = sample(a);
         const auto [bottom, n] = sample(b);
         if (m == 0 || n == 0 || bottom <= 0) return;
+        const double r = top / bottom;
+        // Two decimals where they say something, three significant digits below a tenth.
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, r >= 100 ? "%.0f" : r >= 0.1 ? "%.2f" : "%.3g", r);
         if (m == n)
-            std::printf("median %s / median %s = %.2fx over %zu repetitions\n", a, b, top / bottom, m);
+            std::printf("median %s / median %s = %sx over %zu repetitions\n", a, b, ratio, m);
         else
-            std::printf("median %s / median %s = %.2fx over %zu and %zu repetitions\n", a, b, top / bottom, m, n);
+            std::printf("median %s / median %s = %sx over %zu and %zu repetitions\n", a, b, ratio, m, n);
     }
     // Seconds per iteration, the median over all repetitions; 0 when it did not run.
     double medianSeconds(const char* name) const { return sample(name).first; }

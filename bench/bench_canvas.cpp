@@ -444,14 +444,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--peak_memory") return peakMemory();
-    benchmark::Initialize(&argc, argv);
+    InitializeWithRepetitions(&argc, argv, 5);
     TimesKept kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
     std::printf("\n");
     kept.printRatio("DragStep20", "HoverMove");
     for (const char* map : {"1920/1080", "4096/4096"}) {
         const auto name = [map](const char* what) { return std::string(what) + "/" + map; };
-        const std::string stamp = name("Stamp") + "/iterations:40", undo = name("Undo") + "/iterations:40";
+        const std::string stamp = name("Stamp"), undo = name("Undo");
         kept.printRatio(stamp.c_str(), name("Memcpy_Floor").c_str());
         kept.printRatio(stamp.c_str(), name("Copy20_Floor").c_str());
         kept.printRatio(name("StampRapid").c_str(), name("Memcpy_Floor").c_str());

@@ -7,8 +7,10 @@
 // It reads regular files only (a fifo, a device or a link to one is refused unread) and holds at
 // most one decoded copy of the picture besides the file's bytes.
 //
-// SavePicture (PictureSave.cpp) writes a 24-bit Windows bitmap through a temporary file in the target folder that
-// replaces the target only once it is whole, so a failed save leaves an earlier file intact.
+// SavePicture (PictureSave.cpp) streams a 24-bit Windows bitmap into a temporary file in the
+// target folder that replaces the target only once it is whole, so a failed save leaves an
+// earlier file intact. Where the folder lets no new file be made but the target may be written,
+// the target is rewritten in place, after room for all of it was claimed.
 #pragma once
 #include "Picture.h"
 #include <QByteArray>

@@ -215,7 +215,7 @@ void frmMain::createControls() {
     customTileCtx_ = std::make_unique<CustomTileContext>(CustomTileContext{
         *File1, *Custom, *Picture1, *Label2, *Label5, *Shape1, *modeCtx_, status, *Canvas, dialogs_, this, customPreview});
     transformCtx_ = std::make_unique<TransformContext>(TransformContext{
-        *Picture1, *Picture2, *Custom, *Custom2, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }, customPreview});
+        *Picture1, *Custom, *Shape1, *modeCtx_, *Label2, status, [this] { return tileSetIndex(); }, customPreview});
     textCtx_ = std::make_unique<TextContext>(
         TextContext{*this, dialogs_, textState, *RichTextBox1, *pbTempText, *Canvas, snapshot, TextX, TextY});
     newMapCtx_ = std::make_unique<NewMapContext>(NewMapContext{*this, *Canvas, *pbclear, dialogs_, HasFileName, HasGrid, settings});

@@ -32,9 +32,7 @@ QImage tileImage(int w, int h) {
 struct Boxes {
     QWidget form;
     bv::PictureBox* Picture1 = new bv::PictureBox(&form, QStringLiteral("Picture1"));
-    bv::PictureBox* Picture2 = new bv::PictureBox(&form, QStringLiteral("Picture2"));
     bv::PictureBox* Custom = new bv::PictureBox(&form, QStringLiteral("Custom"));
-    bv::PictureBox* Custom2 = new bv::PictureBox(&form, QStringLiteral("Custom2"));
     bv::PictureBox* Canvas = new bv::PictureBox(&form, QStringLiteral("Canvas"));
     bv::Shape* Shape1 = new bv::Shape(Canvas, QStringLiteral("Shape1"));
     QLabel* lbMode = new QLabel(&form);
@@ -44,13 +42,12 @@ struct Boxes {
     bv::StatusText status;
     bv::CustomPreview preview;
     bv::ModeContext modeCtx{mode, *lbMode, *WallButton, {}, {}, {}, *Shape1, status, [] { return bv::kCustomTileSet; }};
-    bv::TransformContext ctx{*Picture1, *Picture2, *Custom, *Custom2, *Shape1, modeCtx, *Label2, status,
+    bv::TransformContext ctx{*Picture1, *Custom, *Shape1, modeCtx, *Label2, status,
                              [] { return bv::kCustomTileSet; }, preview};
 
     Boxes() {
-        for (bv::PictureBox* b : {Picture2, Custom, Custom2}) b->setVisible(false);
+        Custom->setVisible(false);
         Custom->setAutoSize(true);
-        Custom2->setAutoSize(true);
         Custom->setPicture(bv::Picture(tileImage(kTileW, kTileH)));
         // The preview: at most 60 pixels a side.
         Picture1->setWidth(60);

@@ -3,8 +3,7 @@
 // picture of its own, so a palette's picture never changes. The pixels are those of the
 // two-pass pixel-by-pixel procedure (a turn is a transposition through the scratch box, then a
 // left-right mirror), computed in one pass over whole rows, and a turn block by block, so a
-// large custom tile turns in about the time of a few copies of it. The scratch boxes Picture2
-// and Custom2 are therefore not needed; nothing ever read what they held.
+// large custom tile turns in about the time of a few copies of it, with no scratch box.
 #pragma once
 #include "canvas/EditMode.h"
 #include "platform/StatusText.h"
@@ -22,9 +21,7 @@ class Surface;
 
 struct TransformContext {
     PictureBox& Picture1;
-    PictureBox& Picture2;  // scratch for Picture1 in the two-pass procedure; left as it is
     PictureBox& Custom;
-    PictureBox& Custom2;   // scratch for Custom likewise; left as it is
     Shape& Shape1;
     ModeContext& mode;
     QLabel& Label2;

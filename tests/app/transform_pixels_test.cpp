@@ -107,7 +107,7 @@ struct Boxes {
     QString statusLine;
     int tileSet = 0;
     ModeContext modeCtx{mode, *lbMode, *WallButton, {}, {}, {}, *Shape1, status, [this] { return tileSet; }};
-    TransformContext ctx{*Picture1, *Picture2, *Custom, *Custom2, *Shape1, modeCtx, *Label2, status, [this] { return tileSet; }, preview};
+    TransformContext ctx{*Picture1, *Custom, *Shape1, modeCtx, *Label2, status, [this] { return tileSet; }, preview};
 
     Boxes() {
         for (PictureBox* b : {Picture2, Custom, Custom2}) b->setVisible(false);
@@ -128,49 +128,50 @@ void referenceLoop(const PictureBox& src, int w, int h, PictureBox& dst, std::fu
     pixelLoop(src.hDC(), w, h, dst.hDC(), to);
 }
 
-void reference(TransformContext& c, Transform t) {
+// The two-pass procedure goes through the scratch boxes Picture2 and Custom2.
+void reference(TransformContext& c, PictureBox& Picture2, PictureBox& Custom2, Transform t) {
     if (isFlip(t)) {
-        c.Picture2.setWidth(c.Picture1.Width());
-        c.Picture2.setHeight(c.Picture1.Height());
-        const int w = c.Picture2.Width(), h = c.Picture2.Height();
-        c.Picture2.setPicture(imageCut(c.Picture1, w, h));
-        referenceLoop(c.Picture2, w, h, c.Picture1, [&](int x, int y) { return mirror(t, x, y, w, h); });
+        Picture2.setWidth(c.Picture1.Width());
+        Picture2.setHeight(c.Picture1.Height());
+        const int w = Picture2.Width(), h = Picture2.Height();
+        Picture2.setPicture(imageCut(c.Picture1, w, h));
+        referenceLoop(Picture2, w, h, c.Picture1, [&](int x, int y) { return mirror(t, x, y, w, h); });
         c.Picture1.setPicture(imageCut(c.Picture1, w, h));
     } else {
         const int w = c.Picture1.Width(), h = c.Picture1.Height();
-        c.Picture2.setHeight(w);
-        c.Picture2.setWidth(h);
-        referenceLoop(c.Picture1, w, h, c.Picture2, [&](int x, int y) { return firstPass(t, x, y, w, h); });
-        c.Picture2.setPicture(imageCut(c.Picture2, h, w));
-        c.Picture1.setHeight(c.Picture2.Height());
-        c.Picture1.setWidth(c.Picture2.Width());
-        const int w2 = c.Picture2.Width(), h2 = c.Picture2.Height();
-        referenceLoop(c.Picture2, w2, h2, c.Picture1, [&](int x, int y) { return QPoint(w2 - 1 - x, y); });
+        Picture2.setHeight(w);
+        Picture2.setWidth(h);
+        referenceLoop(c.Picture1, w, h, Picture2, [&](int x, int y) { return firstPass(t, x, y, w, h); });
+        Picture2.setPicture(imageCut(Picture2, h, w));
+        c.Picture1.setHeight(Picture2.Height());
+        c.Picture1.setWidth(Picture2.Width());
+        const int w2 = Picture2.Width(), h2 = Picture2.Height();
+        referenceLoop(Picture2, w2, h2, c.Picture1, [&](int x, int y) { return QPoint(w2 - 1 - x, y); });
         c.Picture1.setPicture(imageCut(c.Picture1, w2, h2));
     }
     c.Shape1.setWidth(c.Picture1.Width());
     c.Shape1.setHeight(c.Picture1.Height());
     if (c.tileSetIndex() == kCustomTileSet) {
         if (isFlip(t)) {
-            c.Custom2.setWidth(c.Custom.ScaleWidth());
-            c.Custom2.setHeight(c.Custom.ScaleHeight());
-            c.Custom2.setPicture(c.Custom.picture());
+            Custom2.setWidth(c.Custom.ScaleWidth());
+            Custom2.setHeight(c.Custom.ScaleHeight());
+            Custom2.setPicture(c.Custom.picture());
             const int w = c.Custom.ScaleWidth(), h = c.Custom.ScaleHeight();
-            referenceLoop(c.Custom2, w, h, c.Custom, [&](int x, int y) { return mirror(t, x, y, w, h); });
+            referenceLoop(Custom2, w, h, c.Custom, [&](int x, int y) { return mirror(t, x, y, w, h); });
             c.Custom.setPicture(imageCut(c.Custom, w, h));
-            c.Custom2.Cls();
+            Custom2.Cls();
         } else {
             const int w = c.Custom.ScaleWidth(), h = c.Custom.ScaleHeight();
-            c.Custom2.setHeight(w);
-            c.Custom2.setWidth(h);
-            referenceLoop(c.Custom, w, h, c.Custom2, [&](int x, int y) { return firstPass(t, x, y, w, h); });
-            c.Custom2.setPicture(imageCut(c.Custom2, h, w));
+            Custom2.setHeight(w);
+            Custom2.setWidth(h);
+            referenceLoop(c.Custom, w, h, Custom2, [&](int x, int y) { return firstPass(t, x, y, w, h); });
+            Custom2.setPicture(imageCut(Custom2, h, w));
             c.Custom.Cls();
-            c.Custom.setHeight(c.Custom2.Height());
-            c.Custom.setWidth(c.Custom2.Width());
-            referenceLoop(c.Custom2, h, w, c.Custom, [&](int x, int y) { return QPoint(h - 1 - x, y); });
+            c.Custom.setHeight(Custom2.Height());
+            c.Custom.setWidth(Custom2.Width());
+            referenceLoop(Custom2, h, w, c.Custom, [&](int x, int y) { return QPoint(h - 1 - x, y); });
             c.Custom.setPicture(imageCut(c.Custom, h, w));
-            c.Custom2.Cls();
+            Custom2.Cls();
         }
         c.Shape1.setWidth(c.Custom.ScaleWidth());
         c.Shape1.setHeight(c.Custom.ScaleHeight());
@@ -242,7 +243,7 @@ TEST_P(TransformSteps, EqualThePixelByPixelProcedureStepAfterStep) {
     for (Transform t : steps) {
         SCOPED_TRACE(testing::Message() << "step " << n++ << ", transform " << int(t));
         transformSelectedTile(fast.ctx, t);
-        reference(slow.ctx, t);
+        reference(slow.ctx, *slow.Picture2, *slow.Custom2, t);
         expectSameBox(*fast.Picture1, *slow.Picture1);
         expectSameBox(*fast.Custom, *slow.Custom);
         EXPECT_EQ(fast.Shape1->Width(), slow.Shape1->Width());
